@@ -1,0 +1,122 @@
+#include "engine/storage/Files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+#include <utility>
+
+#include "engine/base/Events.h"
+#include "engine/base/Log.h"
+
+namespace engine::files {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::uintmax_t kLargestFile = 64 << 20;  // bytes; many times the largest asset
+constexpr mode_t kFileMode = 0666;                 // before the user's umask
+
+struct Folders {
+    fs::path assets;
+    fs::path writable;
+    std::vector<fs::path> searched;
+};
+
+Folders& folders() {
+    static Folders instance;
+    return instance;
+}
+
+fs::path locate(std::string_view name) {
+    for (const fs::path& folder : folders().searched) {
+        std::error_code error;
+        if (fs::is_regular_file(folder / name, error)) return folder / name;
+    }
+    return folders().assets / name;
+}
+
+bool writeAll(int file, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(file, bytes.data(), bytes.size());
+        if (written < 0 && errno != EINTR) return false;
+        if (written > 0) bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+std::error_code lastError() {
+    return {errno, std::generic_category()};
+}
+
+// The bytes must be on the disk before the rename, or a power cut could leave an empty file under the real name.
+std::error_code writeToDisk(const fs::path& path, std::string_view bytes) {
+    const int file = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kFileMode);
+    if (file < 0) return lastError();
+    std::error_code error;
+    if (!writeAll(file, bytes) || ::fsync(file) != 0) error = lastError();
+    if (::close(file) != 0 && !error) error = lastError();
+    return error;
+}
+
+}  // namespace
+
+void setAssetFolder(fs::path folder) {
+    folders().assets = std::move(folder);
+}
+
+void setWritableFolder(fs::path folder) {
+    folders().writable = std::move(folder);
+}
+
+const fs::path& writableFolder() {
+    return folders().writable;
+}
+
+void setSearchPaths(std::vector<fs::path> searched) {
+    folders().searched = std::move(searched);
+}
+
+std::optional<std::string> read(std::string_view name) {
+    std::string reason;
+    std::optional<std::string> bytes = readPath(locate(name), reason);
+    if (!bytes) reportMissing(name, reason);
+    return bytes;
+}
+
+std::optional<std::string> readPath(const fs::path& path, std::string& reason) {
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(path, error);  // fails for anything but a regular file
+    if (error || size > kLargestFile) {
+        reason = error ? error.message() : "the file is too large";
+        return std::nullopt;
+    }
+    std::string bytes(size, '\0');
+    std::ifstream stream(path, std::ios::binary);
+    if (!stream || !stream.read(bytes.data(), static_cast<std::streamsize>(size))) {
+        reason = stream.eof() ? "the file shrank while it was read" : std::strerror(errno);
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+bool writeAtomically(const fs::path& path, std::string_view bytes) {
+    // Named after the process, so that two running games never write into the same draft.
+    const fs::path draft = path.string() + "." + std::to_string(::getpid()) + ".tmp";
+    std::error_code ignored;
+    fs::create_directories(path.parent_path(), ignored);
+    fs::remove(draft, ignored);
+
+    std::error_code error = writeToDisk(draft, bytes);
+    if (!error) fs::rename(draft, path, error);
+    if (!error) return true;
+
+    fs::remove(draft, ignored);
+    log::warn("Cannot write %s: %s", path.c_str(), error.message().c_str());
+    return false;
+}
+
+}  // namespace engine::files

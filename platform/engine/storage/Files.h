@@ -1,0 +1,28 @@
+// Finds the game's files by name and writes files safely.
+// A name is looked up in the search paths first, then in the asset folder.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine::files {
+
+void setAssetFolder(std::filesystem::path folder);
+void setWritableFolder(std::filesystem::path folder);
+const std::filesystem::path& writableFolder();
+void setSearchPaths(std::vector<std::filesystem::path> folders);
+
+// The bytes of the first regular file of that name. A failure is reported as missing.
+std::optional<std::string> read(std::string_view name);
+
+// The bytes of the file at that very path, or nothing and the reason. Reports nothing.
+std::optional<std::string> readPath(const std::filesystem::path& path, std::string& reason);
+
+// Replaces the file in one step, so that it always holds the old bytes or the new. Makes its folder if need be.
+// A failure is logged and leaves the old file as it was.
+bool writeAtomically(const std::filesystem::path& path, std::string_view bytes);
+
+}  // namespace engine::files

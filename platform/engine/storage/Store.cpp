@@ -1,0 +1,130 @@
+#include "engine/storage/Store.h"
+
+#include <cmath>
+#include <limits>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <variant>
+
+#include "engine/base/Events.h"
+#include "engine/base/Log.h"
+#include "engine/storage/Files.h"
+
+namespace engine::store {
+namespace {
+
+using Json = nlohmann::json;
+using Value = std::variant<bool, int, float>;
+using Values = std::map<std::string, Value, std::less<>>;
+
+struct Store {
+    std::filesystem::path file;  // empty while the store is closed
+    Values values;
+    Values onDisk;
+};
+
+Store& theStore() {
+    static Store instance;
+    return instance;
+}
+
+template <typename T>
+bool fits(const Json& number) {
+    const auto value = number.get<double>();
+    return value >= std::numeric_limits<T>::lowest() && value <= std::numeric_limits<T>::max();
+}
+
+std::optional<Value> fromJson(const Json& json) {
+    if (json.is_boolean()) return json.get<bool>();
+    if (json.is_number_integer() && fits<int>(json)) return json.get<int>();
+    if (json.is_number_float() && fits<float>(json)) return json.get<float>();
+    return std::nullopt;
+}
+
+Json toJson(const Value& value) {
+    return std::visit([](auto held) { return Json(held); }, value);
+}
+
+Values load(const std::filesystem::path& file) {
+    std::error_code error;
+    if (!std::filesystem::exists(file, error)) return {};
+
+    std::string reason = "the file is damaged";
+    const std::optional<std::string> text = files::readPath(file, reason);
+    const Json json = text ? Json::parse(*text, nullptr, /*allow_exceptions=*/false) : Json();
+    if (!json.is_object()) {
+        log::warn("Cannot read %s: %s; starting afresh", file.c_str(), reason.c_str());
+        return {};
+    }
+    Values values;
+    for (const auto& [key, entry] : json.items()) {
+        if (const std::optional<Value> value = fromJson(entry)) {
+            values.emplace(key, *value);
+        } else {
+            log::warn("Ignoring \"%s\" in %s: the value is damaged", key.c_str(), file.c_str());
+        }
+    }
+    return values;
+}
+
+template <typename T>
+T get(std::string_view key, T fallback) {
+    const Values& values = theStore().values;
+    const auto found = values.find(key);
+    const T* value = found == values.end() ? nullptr : std::get_if<T>(&found->second);
+    return value ? *value : fallback;
+}
+
+void set(std::string_view key, Value value) {
+    theStore().values.insert_or_assign(std::string(key), value);
+    report(EventKind::Store, std::string(key) + " " + toJson(value).dump());
+}
+
+}  // namespace
+
+bool getBool(std::string_view key, bool fallback) {
+    return get(key, fallback);
+}
+
+int getInt(std::string_view key, int fallback) {
+    return get(key, fallback);
+}
+
+float getFloat(std::string_view key, float fallback) {
+    return get(key, fallback);
+}
+
+void setBool(std::string_view key, bool value) {
+    set(key, value);
+}
+
+void setInt(std::string_view key, int value) {
+    set(key, value);
+}
+
+void setFloat(std::string_view key, float value) {
+    if (std::isfinite(value)) set(key, value);  // JSON has no way to write the others
+}
+
+void flush() {
+    Store& store = theStore();
+    if (store.file.empty() || store.values == store.onDisk) return;
+    Json json = Json::object();
+    for (const auto& [key, value] : store.values) json[key] = toJson(value);
+    if (files::writeAtomically(store.file, json.dump(2) + "\n")) store.onDisk = store.values;
+}
+
+void open() {
+    Store& store = theStore();
+    store.file = files::writableFolder() / kFileName;
+    store.values = store.onDisk = load(store.file);
+}
+
+void close() {
+    flush();
+    theStore() = {};
+}
+
+}  // namespace engine::store
