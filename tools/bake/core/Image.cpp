@@ -1,0 +1,69 @@
+#include "bake/core/Image.h"
+
+#include <algorithm>
+
+#include "bake/core/Error.h"
+
+namespace bake {
+
+Image::Image(int width, int height)
+    : surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height), cairo_surface_destroy) {
+    if (const cairo_status_t status = cairo_surface_status(surface())) {
+        throw std::runtime_error(cairo_status_to_string(status));
+    }
+    pixels_ = reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface()));
+    stride_ = cairo_image_surface_get_stride(surface()) / 4;
+}
+
+Image Image::load(const std::filesystem::path& png) {
+    const decltype(surface_) read(cairo_image_surface_create_from_png(png.c_str()), cairo_surface_destroy);
+    if (const cairo_status_t status = cairo_surface_status(read.get())) {
+        throw Error(png, cairo_status_to_string(status));
+    }
+    Image image(cairo_image_surface_get_width(read.get()), cairo_image_surface_get_height(read.get()));
+    const Canvas pen = image.canvas();
+    cairo_set_source_surface(pen, read.get(), 0, 0);
+    cairo_paint(pen);
+    return image;
+}
+
+int Image::alpha(int x, int y) const {
+    return x < 0 || y < 0 || x >= width() || y >= height() ? 0 : static_cast<int>(pixel(x, y) >> 24);
+}
+
+PixelBox Image::drawnBox() const {
+    const int columns = width(), rows = height();
+    int left = columns, right = -1, top = rows, bottom = -1;
+    for (int y = 0; y < rows; ++y) {
+        for (int x = 0; x < columns; ++x) {
+            if (pixel(x, y) == 0) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = y;
+        }
+    }
+    return right < 0 ? PixelBox{} : PixelBox{left, top, right - left + 1, bottom - top + 1};
+}
+
+Image Image::cropped(const PixelBox& box) const {
+    Image part(box.width, box.height);
+    const Canvas pen = part.canvas();
+    cairo_set_source_surface(pen, surface(), -box.x, -box.y);
+    cairo_paint(pen);
+    return part;
+}
+
+std::string Image::png() const {
+    const auto append = [](void* target, const unsigned char* data, unsigned length) {
+        static_cast<std::string*>(target)->append(reinterpret_cast<const char*>(data), length);
+        return CAIRO_STATUS_SUCCESS;
+    };
+    std::string bytes;
+    if (const cairo_status_t status = cairo_surface_write_to_png_stream(surface(), append, &bytes)) {
+        throw std::runtime_error(cairo_status_to_string(status));
+    }
+    return bytes;
+}
+
+}  // namespace bake

@@ -1,0 +1,52 @@
+#include "bake/pictures/Pictures.h"
+
+#include "bake/core/Error.h"
+#include "bake/core/Svg.h"
+
+namespace bake {
+namespace {
+
+// The sheet cut down to one picture. The others stay as definitions, because pictures may use one another's parts.
+Image renderFromSheet(const Svg& sheet, const std::string& name) {
+    const Svg single = sheet.copy();
+    pugi::xml_node root = single.root();
+    pugi::xml_node picture = root.find_child_by_attribute("svg", "id", name.c_str());
+    pugi::xml_node unseen = root.prepend_child("defs");
+    while (const pugi::xml_node other = unseen.next_sibling()) unseen.append_move(other);
+    root.append_move(picture);
+
+    picture.remove_attribute("x");
+    picture.remove_attribute("y");
+    root.remove_attribute("viewBox");
+    for (const char* side : {"width", "height"}) {
+        root.remove_attribute(side);
+        root.append_attribute(side) = picture.attribute(side).value();
+    }
+    return single.render();
+}
+
+void bakeSheet(Tray& tray, const Svg& sheet) {
+    for (const pugi::xml_node picture : sheet.root().children("svg")) {
+        const std::string name = picture.attribute("id").value();
+        if (name.empty()) throw Error(sheet.file(), "a picture of a sheet needs an id");
+        tray.write(name + ".png", renderFromSheet(sheet, name));
+    }
+}
+
+}  // namespace
+
+void addPictureJobs(Oven& oven) {
+    for (const std::filesystem::path& source : oven.sources(".svg")) {
+        if (isRig(source)) continue;
+        oven.add(source, [source](Tray& tray) {
+            const Svg svg = Svg::load(tray, source);
+            if (source.stem().extension() == ".sheet") {
+                bakeSheet(tray, svg);
+            } else {
+                tray.write(source.stem().string() + ".png", svg.render());
+            }
+        });
+    }
+}
+
+}  // namespace bake

@@ -1,0 +1,10 @@
+// Plain pictures. Name.svg becomes Name.png; in a *.sheet.svg each child <svg id="Name"> of the root does.
+#pragma once
+
+#include "bake/core/Oven.h"
+
+namespace bake {
+
+void addPictureJobs(Oven& oven);
+
+}  // namespace bake
