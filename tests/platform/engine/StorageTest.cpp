@@ -1,0 +1,159 @@
+#include <gmock/gmock.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/storage/Files.h"
+#include "engine/storage/Store.h"
+#include "support/Recorder.h"
+#include "support/TemporaryFolder.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace testing;
+
+class Storage : public Test {
+protected:
+    Storage() {
+        files::setAssetFolder(assets_.path());
+        files::setWritableFolder(data_.path());
+        files::setSearchPaths({data_.path()});
+        store::open();
+    }
+    ~Storage() override { store::close(); }
+
+    static void reopen() {
+        store::close();
+        store::open();
+    }
+    void openStoreHolding(std::string_view text) {
+        store::close();
+        data_.write(store::kFileName, text);
+        store::open();
+    }
+
+    support::TemporaryFolder assets_;
+    support::TemporaryFolder data_;
+    support::Recorder recorder_;
+};
+
+TEST_F(Storage, SearchPathsComeBeforeTheAssets) {
+    assets_.write("both", "packaged");
+    assets_.write("one", "packaged");
+    data_.write("both", "own");
+    EXPECT_EQ(files::read("both"), "own");
+    EXPECT_EQ(files::read("one"), "packaged");
+}
+
+TEST_F(Storage, PipesFoldersAndHugeFilesAreNotRead) {
+    ASSERT_EQ(mkfifo((data_.path() / "pipe").c_str(), 0600), 0);
+    fs::create_directory(assets_.path() / "folder");
+    data_.write("huge", "");
+    fs::resize_file(data_.path() / "huge", 1ull << 32);
+
+    for (const char* name : {"pipe", "folder", "huge", "absent", "absent"}) EXPECT_FALSE(files::read(name)) << name;
+    EXPECT_THAT(recorder_.logLines(),
+                ElementsAre(StartsWith("pipe"), StartsWith("folder"), StartsWith("huge"), StartsWith("absent")));
+}
+
+TEST_F(Storage, ValuesOutliveTheRunEvenWithoutAFlush) {
+    store::setBool("flag", true);
+    store::setInt("count", -7);
+    store::setFloat("whole", 1);
+    store::setFloat("fraction", 0.1f);
+    reopen();
+    EXPECT_TRUE(store::getBool("flag"));
+    EXPECT_EQ(store::getInt("count"), -7);
+    EXPECT_EQ(store::getFloat("whole"), 1);
+    EXPECT_EQ(store::getFloat("fraction"), 0.1f);
+    EXPECT_THAT(recorder_.logLines(), IsEmpty());
+}
+
+TEST_F(Storage, AFlushWithNothingChangedWritesNothing) {
+    store::setInt("count", 1);
+    store::flush();
+    ASSERT_TRUE(fs::remove(data_.path() / store::kFileName));
+    store::setInt("count", 2);
+    store::setInt("count", 1);
+    store::flush();
+    EXPECT_TRUE(fs::is_empty(data_.path()));
+}
+
+TEST_F(Storage, ADamagedStoreReadsAsDefaultsAndIsLogged) {
+    for (const std::string text : {"", "{\"count\": 5", "[5]", "\xff\xfe", "{\"count\": 1e999}"}) {
+        recorder_.clear();
+        openStoreHolding(text);
+        EXPECT_EQ(store::getInt("count", 1), 1) << text;
+        EXPECT_THAT(recorder_.logLines(), ElementsAre(HasSubstr("progress.json"))) << text;
+    }
+}
+
+TEST_F(Storage, AStrangeValueReadsAsTheFallbackAndSparesTheOthers) {
+    const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+    for (const std::string& value : support::Names{"true", "2.5", "\"5\"", "4294967301", "null", deep}) {
+        openStoreHolding("{\"good\": 3, \"count\": " + value + "}");
+        EXPECT_EQ(store::getInt("count", 1), 1) << value.substr(0, 20);
+        EXPECT_EQ(store::getInt("good"), 3);
+        store::setBool("flag", true);
+    }
+}
+
+TEST_F(Storage, AFullDiskKeepsTheOldFileAndTheNextFlushTriesAgain) {
+    store::setInt("count", 1);
+    store::flush();
+    const std::string before = data_.read(store::kFileName);
+
+    rlimit roomy{};
+    getrlimit(RLIMIT_FSIZE, &roomy);
+    const rlimit full{.rlim_cur = 4, .rlim_max = roomy.rlim_max};
+    const auto handler = signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
+    store::setInt("count", 2);
+    store::flush();
+    setrlimit(RLIMIT_FSIZE, &roomy);
+    signal(SIGXFSZ, handler);
+
+    EXPECT_THAT(recorder_.logLines(), ElementsAre(HasSubstr("progress.json")));
+    EXPECT_EQ(data_.read(store::kFileName), before);
+    EXPECT_EQ(std::distance(fs::directory_iterator(data_.path()), {}), 1) << "a draft was left behind";
+    reopen();
+    EXPECT_EQ(store::getInt("count"), 2);
+}
+
+TEST_F(Storage, PlayGoesOnWhenTheFolderCannotBeWritten) {
+    data_.write("file", "");
+    files::setWritableFolder(data_.path() / "file" / "folder");
+    reopen();
+    store::setInt("count", 2);
+    store::flush();
+    EXPECT_EQ(store::getInt("count"), 2);
+    EXPECT_THAT(recorder_.logLines(), ElementsAre(HasSubstr("file/folder/progress.json")));
+}
+
+TEST_F(Storage, KilledWhileWritingItHoldsTheOldValuesOrTheNew) {
+    const auto save = [](int value) {
+        store::setInt("first", value);
+        store::setInt("second", value);
+        store::flush();
+    };
+    save(1);
+    for (int round = 0; round < 20; ++round) {
+        const pid_t writer = fork();
+        ASSERT_GE(writer, 0);
+        for (int value = 2; writer == 0; ++value) save(value);
+        usleep(250 * round);
+        kill(writer, SIGKILL);
+        waitpid(writer, nullptr, 0);
+
+        reopen();
+        EXPECT_GE(store::getInt("first"), 1);
+        EXPECT_EQ(store::getInt("first"), store::getInt("second"));
+    }
+}
+
+}  // namespace
+}  // namespace engine
