@@ -1,0 +1,276 @@
+#include "skeleton/SkeletonReader.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "skeleton/FormatError.h"
+
+namespace skeleton {
+namespace {
+
+using Json = nlohmann::ordered_json;
+using Names = std::initializer_list<std::string_view>;
+
+constexpr double kLargestNumber = 1e6;
+constexpr int kDeepestNesting = 16;
+constexpr size_t kHandleNumbers = 4;
+constexpr float Color::* kComponents[] = {&Color::r, &Color::g, &Color::b, &Color::a};
+
+// A value of the file that knows its own path, so that every complaint says where.
+class Field {
+public:
+    Field(const Json& json, std::string path) : json_(&json), path_(std::move(path)) {}
+
+    [[noreturn]] void refuse(const std::string& reason) const {
+        throw FormatError(path_.empty() ? reason : path_ + ": " + reason);
+    }
+
+    bool isAbsent() const { return json_->is_null(); }
+    bool isText() const { return json_->is_string(); }
+
+    Field operator[](const std::string& key) const {
+        static const Json kAbsent;
+        expect(json_->is_object(), "an object");
+        const auto found = json_->find(key);
+        return {found == json_->end() ? kAbsent : *found, path_ + "/" + key};
+    }
+
+    std::vector<std::pair<std::string, Field>> members() const {
+        expect(isAbsent() || json_->is_object(), "an object");
+        std::vector<std::pair<std::string, Field>> all;
+        for (const auto& [key, value] : json_->items()) all.emplace_back(key, Field(value, path_ + "/" + key));
+        return all;
+    }
+
+    std::vector<Field> elements() const {
+        expect(isAbsent() || json_->is_array(), "a list");
+        std::vector<Field> all;
+        for (const Json& value : *json_) all.emplace_back(value, path_ + "/" + std::to_string(all.size()));
+        return all;
+    }
+
+    void allowOnly(Names keys) const {
+        for (const auto& [key, member] : members()) {
+            if (std::ranges::find(keys, key) == keys.end()) member.refuse("not supported");
+        }
+    }
+
+    float number(float whenAbsent = 0) const {
+        if (isAbsent()) return whenAbsent;
+        expect(json_->is_number() && std::abs(json_->get<double>()) <= kLargestNumber, "a number within a million");
+        return json_->get<float>();
+    }
+
+    std::string text() const {
+        expect(isText(), "a text");
+        return json_->get<std::string>();
+    }
+
+    template <typename Named>
+    int indexIn(const std::vector<Named>& items, const std::string& name) const {
+        const int index = indexOf(items, name);
+        if (index == kNone) refuse("\"" + name + "\" has not been defined");
+        return index;
+    }
+
+private:
+    void expect(bool holds, const char* what) const {
+        if (!holds) refuse(std::string("expected ") + what);
+    }
+
+    const Json* json_;
+    std::string path_;
+};
+
+Json parse(std::string_view text) {
+    const auto limitDepth = [](int depth, Json::parse_event_t, const Json&) {
+        if (depth > kDeepestNesting) throw FormatError("nested too deeply");
+        return true;
+    };
+    try {
+        return Json::parse(text, limitDepth);
+    } catch (const Json::exception& error) {
+        throw FormatError(std::string("not JSON: ") + error.what());
+    }
+}
+
+Placement readPlacement(const Field& field) {
+    return {field["x"].number(), field["y"].number(), field["rotation"].number(), field["scaleX"].number(1),
+            field["scaleY"].number(1)};
+}
+
+Color readColor(const Field& field) {
+    Color color;
+    if (field.isAbsent()) return color;
+    const std::string hex = field.text();
+    if (hex.size() != 2 * std::size(kComponents)) field.refuse("expected a colour as RRGGBBAA");
+    const char* digits = hex.data();
+    for (const auto component : kComponents) {
+        unsigned byte = 0;
+        if (std::from_chars(digits, digits + 2, byte, 16).ptr != digits + 2) field.refuse("expected hex digits");
+        color.*component = static_cast<float>(byte) / 255;
+        digits += 2;
+    }
+    return color;
+}
+
+int readAttachmentName(const Field& field, const SlotData& slot) {
+    return field.isAbsent() ? kNone : field.indexIn(slot.attachments, field.text());
+}
+
+// A timeline of several numbers lists the handles of each in turn.
+void readJoin(const Field& field, size_t component, Key& key) {
+    if (field.isAbsent()) return;
+    if (field.isText()) {
+        if (field.text() != "stepped") field.refuse("not supported");
+        key.join = Key::Join::Step;
+        return;
+    }
+    const std::vector<Field> numbers = field.elements();
+    const size_t first = component * kHandleNumbers;
+    if (numbers.size() < first + kHandleNumbers) field.refuse("too few numbers");
+    key.join = Key::Join::Bezier;
+    key.leaving = {numbers[first].number(), numbers[first + 1].number()};
+    key.arriving = {numbers[first + 2].number(), numbers[first + 3].number()};
+}
+
+class AnimationReader {
+public:
+    explicit AnimationReader(const SkeletonData& data) : data_(data) {}
+
+    Animation read(const std::string& name, const Field& field) {
+        field.allowOnly({"bones", "slots"});
+        animation_.name = name;
+        for (const auto& [bone, timelines] : field["bones"].members()) {
+            readBoneTimelines(timelines.indexIn(data_.bones, bone), timelines);
+        }
+        for (const auto& [slot, timelines] : field["slots"].members()) {
+            readSlotTimelines(timelines.indexIn(data_.slots, slot), timelines);
+        }
+        return std::move(animation_);
+    }
+
+private:
+    void readBoneTimelines(int bone, const Field& field) {
+        field.allowOnly({"rotate", "translate", "scale"});
+        const auto add = [&](float Placement::* property, const char* timeline, Names values, size_t component) {
+            const std::string name(values.begin()[component]);
+            const float neutral = Placement{}.*property;
+            Curve curve = readCurve(field[timeline], values, component,
+                                    [&](const Field& key) { return key[name].number(neutral); });
+            if (!curve.empty()) animation_.bones.push_back({bone, property, std::move(curve)});
+        };
+        add(&Placement::rotation, "rotate", {"value", "time", "curve"}, 0);
+        add(&Placement::x, "translate", {"x", "y", "time", "curve"}, 0);
+        add(&Placement::y, "translate", {"x", "y", "time", "curve"}, 1);
+        add(&Placement::scaleX, "scale", {"x", "y", "time", "curve"}, 0);
+        add(&Placement::scaleY, "scale", {"x", "y", "time", "curve"}, 1);
+    }
+
+    void readSlotTimelines(int slot, const Field& field) {
+        field.allowOnly({"attachment", "rgba", "alpha"});
+        const auto add = [&](float Color::* component, Curve curve) {
+            if (!curve.empty()) animation_.colors.push_back({slot, component, std::move(curve)});
+        };
+        for (size_t index = 0; index < std::size(kComponents); ++index) {
+            const auto component = kComponents[index];
+            add(component, readCurve(field["rgba"], {"color", "time", "curve"}, index,
+                                     [&](const Field& key) { return readColor(key["color"]).*component; }));
+        }
+        add(&Color::a, readCurve(field["alpha"], {"value", "time", "curve"}, 0,
+                                 [](const Field& key) { return key["value"].number(); }));
+        readAttachmentChanges(slot, field["attachment"]);
+    }
+
+    void readAttachmentChanges(int slot, const Field& field) {
+        AttachmentTimeline timeline{slot, {}};
+        float time = 0;
+        for (const Field& key : field.elements()) {
+            key.allowOnly({"name", "time"});
+            time = readTime(key, time);
+            timeline.changes.push_back({time, readAttachmentName(key["name"], data_.slots[slot])});
+        }
+        if (!timeline.changes.empty()) animation_.attachments.push_back(std::move(timeline));
+    }
+
+    template <typename ReadValue>
+    Curve readCurve(const Field& field, Names allowed, size_t component, ReadValue readValue) {
+        Curve curve;
+        for (const Field& key : field.elements()) {
+            key.allowOnly(allowed);
+            curve.push_back({readTime(key, curve.empty() ? 0 : curve.back().time), readValue(key)});
+            readJoin(key["curve"], component, curve.back());
+        }
+        return curve;
+    }
+
+    float readTime(const Field& key, float earliest) {
+        const float time = key["time"].number();
+        if (time < earliest) key.refuse("time runs backwards");
+        animation_.duration = std::max(animation_.duration, time);
+        return time;
+    }
+
+    const SkeletonData& data_;
+    Animation animation_;
+};
+
+void readBone(const Field& field, SkeletonData& data) {
+    field.allowOnly({"name", "parent", "x", "y", "rotation", "scaleX", "scaleY", "length", "color"});
+    const Field parent = field["parent"];
+    data.bones.push_back({field["name"].text(), parent.isAbsent() ? kNone : parent.indexIn(data.bones, parent.text()),
+                          readPlacement(field)});
+}
+
+SlotData readSlot(const Field& field, const SkeletonData& data) {
+    field.allowOnly({"name", "bone", "color", "attachment"});
+    return {field["name"].text(), field.indexIn(data.bones, field["bone"].text()), readColor(field["color"]), {}};
+}
+
+Attachment readAttachment(const std::string& name, const Field& field, const Atlas& atlas) {
+    if (!field["type"].isAbsent() && field["type"].text() != "region") field.refuse("only regions are supported");
+    field.allowOnly({"type", "path", "x", "y", "rotation", "scaleX", "scaleY", "width", "height"});
+    const std::string path = field["path"].isAbsent() ? name : field["path"].text();
+    const auto region = atlas.regions.find(path);
+    if (region == atlas.regions.end()) field.refuse("the atlas has no region \"" + path + "\"");
+    return {name, readPlacement(field), field["width"].number(), field["height"].number(), region->second};
+}
+
+void readSkin(const Field& field, const Atlas& atlas, SkeletonData& data) {
+    field.allowOnly({"name", "attachments"});
+    if (field["name"].text() != "default") field.refuse("only the default skin is supported");
+    for (const auto& [slotName, attachments] : field["attachments"].members()) {
+        SlotData& slot = data.slots[attachments.indexIn(data.slots, slotName)];
+        for (const auto& [name, attachment] : attachments.members()) {
+            slot.attachments.push_back(readAttachment(name, attachment, atlas));
+        }
+    }
+}
+
+}  // namespace
+
+SkeletonData readSkeleton(std::string_view json, const Atlas& atlas) {
+    const Json document = parse(json);
+    const Field file(document, "");
+    file.allowOnly({"skeleton", "bones", "slots", "skins", "animations"});
+
+    SkeletonData data;
+    for (const Field& bone : file["bones"].elements()) readBone(bone, data);
+    if (data.bones.empty()) file.refuse("there are no bones");
+
+    const std::vector<Field> slots = file["slots"].elements();
+    for (const Field& slot : slots) data.slots.push_back(readSlot(slot, data));
+    for (const Field& skin : file["skins"].elements()) readSkin(skin, atlas, data);
+    for (size_t index = 0; index < slots.size(); ++index) {
+        data.slots[index].attachment = readAttachmentName(slots[index]["attachment"], data.slots[index]);
+    }
+
+    for (const auto& [name, animation] : file["animations"].members()) {
+        data.animations.push_back(AnimationReader(data).read(name, animation));
+    }
+    return data;
+}
+
+}  // namespace skeleton
