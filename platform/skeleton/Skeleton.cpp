@@ -2,40 +2,29 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace skeleton {
 namespace {
 
+using engine::Transform;
 using engine::Vec2;
 
-// A bone's or a picture's own axes and origin, in skeleton space.
-struct Frame {
-    Vec2 xAxis{1, 0};
-    Vec2 yAxis{0, 1};
-    Vec2 origin{};
-
-    Vec2 direction(float x, float y) const { return xAxis * x + yAxis * y; }
-    Vec2 point(float x, float y) const { return origin + direction(x, y); }
-
-    Frame child(const Placement& place) const {
-        const float radians = place.rotation * std::numbers::pi_v<float> / 180;
-        const float cos = std::cos(radians);
-        const float sin = std::sin(radians);
-        return {direction(cos, sin) * place.scaleX, direction(-sin, cos) * place.scaleY, point(place.x, place.y)};
-    }
-};
+Transform transformOf(const Placement& place) {
+    const float cos = std::cos(engine::radians(place.rotation));
+    const float sin = std::sin(engine::radians(place.rotation));
+    return {cos * place.scaleX, sin * place.scaleX, -sin * place.scaleY, cos * place.scaleY, place.x, place.y};
+}
 
 // Not-a-number counts as 0.
 float unit(float value) {
     return value > 0 ? std::min(value, 1.0f) : 0;
 }
 
-Quad quadOf(const Attachment& attachment, const Frame& bone, Color color) {
-    const Frame frame = bone.child(attachment.placement);
+Quad quadOf(const Attachment& attachment, const Transform& bone, Color color) {
+    const Transform place = bone * transformOf(attachment.placement);
     const float x = attachment.width / 2;
     const float y = attachment.height / 2;
-    return {{frame.point(-x, y), frame.point(x, y), frame.point(x, -y), frame.point(-x, -y)},
+    return {{place(Vec2{-x, y}), place(Vec2{x, y}), place(Vec2{x, -y}), place(Vec2{-x, -y})},
             attachment.region,
             {unit(color.r), unit(color.g), unit(color.b), unit(color.a)}};
 }
@@ -93,11 +82,11 @@ void Skeleton::apply(const Animation& animation, float time) {
 }
 
 std::vector<Quad> Skeleton::quads() const {
-    std::vector<Frame> frames;
+    std::vector<Transform> frames;
     frames.reserve(bones_.size());
     for (size_t index = 0; index < bones_.size(); ++index) {
         const int parent = data_->bones[index].parent;
-        frames.push_back((parent == kNone ? Frame{} : frames[parent]).child(bones_[index]));
+        frames.push_back((parent == kNone ? Transform{} : frames[parent]) * transformOf(bones_[index]));
     }
 
     std::vector<Quad> all;

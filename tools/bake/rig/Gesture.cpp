@@ -36,9 +36,10 @@ Gesture::Span spanOf(const std::string& word) {
 
 // A key's time may be a span, which holds the value.
 std::vector<Gesture::Key> keysOf(Words words) {
-    std::vector<Gesture::Key> keys{{0, 0}};
+    std::vector<Gesture::Key> keys;
     const auto add = [&](double time, double value) {
-        if (time <= keys.back().time || time > 1) throw std::runtime_error("key times must rise from above 0 to 100");
+        const bool rises = keys.empty() ? time >= 0 : time > keys.back().time;
+        if (!rises || time > 1) throw std::runtime_error("key times must rise from 0 to 100");
         keys.push_back({time, value});
     };
     for (const std::string& word : words) {
@@ -53,6 +54,7 @@ std::vector<Gesture::Key> keysOf(Words words) {
             add(spanOf(time).to, value);
         }
     }
+    if (keys.front().time > 0) keys.insert(keys.begin(), {0, 0});
     if (keys.back().time < 1) keys.push_back({1, 0});
     return keys;
 }

@@ -1,4 +1,5 @@
-// One line of a move: what one channel of one part does over time. Whatever it says, it starts and ends at rest.
+// One line of a move: what one channel of one part does over time.
+// It starts and ends at rest, unless it has a key of its own at 0 or at 100.
 #pragma once
 
 #include <span>
