@@ -55,13 +55,13 @@ struct SlotData {
 // Scales multiply the set-up pose; the other properties add to it.
 struct BoneTimeline {
     int bone = 0;
-    float Placement::* property = nullptr;
+    float Placement::*property = nullptr;
     Curve curve;
 };
 
 struct ColorTimeline {
     int slot = 0;
-    float Color::* component = nullptr;
+    float Color::*component = nullptr;
     Curve curve;
 };
 

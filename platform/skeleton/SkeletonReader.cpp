@@ -16,7 +16,7 @@ using Names = std::initializer_list<std::string_view>;
 constexpr double kLargestNumber = 1e6;
 constexpr int kDeepestNesting = 16;
 constexpr size_t kHandleNumbers = 4;
-constexpr float Color::* kComponents[] = {&Color::r, &Color::g, &Color::b, &Color::a};
+constexpr float Color::*kComponents[] = {&Color::r, &Color::g, &Color::b, &Color::a};
 
 // A value of the file that knows its own path, so that every complaint says where.
 class Field {
@@ -155,7 +155,7 @@ public:
 private:
     void readBoneTimelines(int bone, const Field& field) {
         field.allowOnly({"rotate", "translate", "scale"});
-        const auto add = [&](float Placement::* property, const char* timeline, Names values, size_t component) {
+        const auto add = [&](float Placement::*property, const char* timeline, Names values, size_t component) {
             const std::string name(values.begin()[component]);
             const float neutral = Placement{}.*property;
             Curve curve = readCurve(field[timeline], values, component,
@@ -171,7 +171,7 @@ private:
 
     void readSlotTimelines(int slot, const Field& field) {
         field.allowOnly({"attachment", "rgba", "alpha"});
-        const auto add = [&](float Color::* component, Curve curve) {
+        const auto add = [&](float Color::*component, Curve curve) {
             if (!curve.empty()) animation_.colors.push_back({slot, component, std::move(curve)});
         };
         for (size_t index = 0; index < std::size(kComponents); ++index) {

@@ -7,14 +7,20 @@
 #include "bake/core/Oven.h"
 #include "bake/pictures/Copies.h"
 #include "bake/pictures/Pictures.h"
+#include "bake/rig/Rigs.h"
+#include "bake/sheets/ContactSheets.h"
 
 namespace {
 
-constexpr const char* kUsage = "usage: bake [--only REGEX]\n";
+constexpr const char* kUsage =
+    "usage: bake [--only REGEX]      bake what has changed, or only the sources whose path matches\n"
+    "       bake --sheets            draw contact sheets of the baked animals and habitats\n"
+    "       bake --look RIG [SLOTS]  bake one rig and draw its sheets, showing the accessories that match\n";
 
 std::vector<bake::Oven::Recipe> recipes() {
     return {
         {bake::addPictureJobs, {"tools/bake/core", "tools/bake/pictures"}},
+        {bake::addRigJobs, {"tools/bake/core", "tools/bake/rig"}},
 
         {bake::addCopyJobs, {"tools/bake/pictures"}},
     };
@@ -29,12 +35,30 @@ int bakeAssets(const std::string& only) {
     return outcome.failures.empty() ? 0 : 1;
 }
 
+bake::ContactSheets contactSheets() {
+    return {ASSET_FOLDER, std::filesystem::path(ASSET_FOLDER).replace_filename("sheets")};
+}
+
+int drawOverviews() {
+    contactSheets().drawOverviews();
+    return 0;
+}
+
+int lookAt(const std::string& rig, const std::string& accessories) {
+    if (const int status = bakeAssets("/" + rig + "\\.svg$")) return status;
+    contactSheets().drawRig(rig, accessories);
+    return 0;
+}
+
 }  // namespace
 
 int main(int count, char** values) try {
     const std::vector<std::string> arguments(values + 1, values + count);
     if (arguments.empty()) return bakeAssets("");
     if (arguments.size() == 2 && arguments[0] == "--only") return bakeAssets(arguments[1]);
+    if (arguments.size() == 1 && arguments[0] == "--sheets") return drawOverviews();
+    if (arguments.size() == 2 && arguments[0] == "--look") return lookAt(arguments[1], "");
+    if (arguments.size() == 3 && arguments[0] == "--look") return lookAt(arguments[1], arguments[2]);
     std::cerr << kUsage;
     return 2;
 } catch (const std::exception& error) {

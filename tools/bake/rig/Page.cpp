@@ -67,7 +67,8 @@ Page packPage(const Rig& rig) {
         const auto [x, y, width, height] = layout.boxes[index];
         cairo_set_source_surface(pen, rig.pictures[index].image.surface(), x, y);
         cairo_paint(pen);
-        atlas << rig.pictures[index].name << "\n  bounds: " << x << ", " << y << ", " << width << ", " << height << '\n';
+        atlas << rig.pictures[index].name << "\n  bounds: " << x << ", " << y << ", " << width << ", " << height
+              << '\n';
     }
     return {std::move(page), atlas.str()};
 }

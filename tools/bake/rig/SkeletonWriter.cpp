@@ -69,7 +69,8 @@ private:
 
     Json key(int step) const {
         Json json{{"time", rounded(seconds_ * step / steps_)}};
-        for (size_t index = 0; index < fields_.size(); ++index) json[fields_[index].name] = rounded(samples_[index][step]);
+        for (size_t index = 0; index < fields_.size(); ++index)
+            json[fields_[index].name] = rounded(samples_[index][step]);
         return json;
     }
 
@@ -143,9 +144,11 @@ Json animationOf(const Rig& rig, const Move& move) {
     Json animation;
     // An animation lasts until its last key, and this one is there however little moves.
     animation["bones"][rig.bones.front().name]["rotate"] = Json::array({{{"time", rounded(move.seconds)}}});
-    for (const Rig::Bone& bone : rig.bones) setUnlessNull(animation["bones"], bone.name, boneTimelines(bone.name, move));
+    for (const Rig::Bone& bone : rig.bones)
+        setUnlessNull(animation["bones"], bone.name, boneTimelines(bone.name, move));
     animation["slots"] = Json::object();
-    for (const Rig::Slot& slot : rig.slots) setUnlessNull(animation["slots"], slot.name, slotTimelines(rig, slot, move));
+    for (const Rig::Slot& slot : rig.slots)
+        setUnlessNull(animation["slots"], slot.name, slotTimelines(rig, slot, move));
     return animation;
 }
 

@@ -17,7 +17,7 @@ using engine::Rect;
 using engine::Size;
 using engine::Vec2;
 
-constexpr int kAnimals = std::size(kHabitats);
+constexpr int kAnimals = AnimalRoster::kCount;
 constexpr int kOverviewColumns = 6;
 constexpr int kFramesInStrip = 8;
 constexpr int kStripsOnSheet = 7;
@@ -99,7 +99,8 @@ public:
           view_(view),
           scale_(cellWidth / view.width),
           cell_{std::ceil(cellWidth), std::ceil(view.height * scale_)},
-          image_(columns * static_cast<int>(cell_.width), (cells + columns - 1) / columns * static_cast<int>(cell_.height)) {}
+          image_(columns * static_cast<int>(cell_.width),
+                 (cells + columns - 1) / columns * static_cast<int>(cell_.height)) {}
 
     const Image& image() const { return image_; }
 
@@ -205,7 +206,7 @@ void ContactSheets::drawPortrait(const std::string& name, const std::string& acc
 void ContactSheets::drawFilm(const std::string& name, const std::string& accessories) const {
     Puppet puppet = Puppet::fromBaked(bakedFolder_, name);
     Rect view = widened(puppet.skeleton().bounds(), 50);
-    view.height += 50;  // room to jump
+    view.height += 70;  // room to jump
     puppet.show("Shadow|" + accessories);
 
     const std::vector<skeleton::Animation>& animations = puppet.skeleton().data().animations;

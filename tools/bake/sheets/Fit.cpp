@@ -43,7 +43,7 @@ float distanceToDrawing(const Image& image, Vec2 place, int reach) {
     float nearest = static_cast<float>(reach + 1);
     for (int dy = -reach; dy <= reach; ++dy) {
         for (int dx = -reach; dx <= reach; ++dx) {
-            if (image.alpha(x + dx, y + dy) >= kSolid) nearest = std::min(nearest, std::hypot<float>(dx, dy));
+            if (image.alpha(x + dx, y + dy) >= kSolid) nearest = std::min(nearest, std::hypotf(dx, dy));
         }
     }
     return nearest;
