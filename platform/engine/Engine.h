@@ -1,0 +1,21 @@
+// All of the engine that a scene works with.
+#pragma once
+
+#include "engine/actions/Flow.h"
+#include "engine/actions/Tweens.h"
+#include "engine/app/Director.h"
+#include "engine/audio/Audio.h"
+#include "engine/base/Format.h"
+#include "engine/base/Log.h"
+#include "engine/base/Random.h"
+#include "engine/graphics/Renderer.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/scene/DrawNode.h"
+#include "engine/scene/Label.h"
+#include "engine/scene/ProgressBar.h"
+#include "engine/scene/RenderTexture.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "engine/storage/Store.h"
+#include "engine/ui/Menu.h"
+#include "engine/ui/ScrollView.h"

@@ -1,0 +1,43 @@
+// Pixels in memory: RGBA bytes with the alpha premultiplied, rows from the top.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/Geometry.h"
+
+struct SDL_Surface;
+
+namespace engine {
+
+struct Bitmap {
+    static constexpr int kLargestSide = 4096;
+
+    int width = 0;
+    int height = 0;
+    std::vector<Color> pixels;
+
+    Bitmap() = default;
+    Bitmap(int columns, int rows);  // transparent
+
+    // Nothing, and the reason, for bytes that are not a whole PNG of a sane size.
+    static std::optional<Bitmap> fromPng(std::string_view bytes, std::string& reason);
+    // Takes over the surface, whose alpha is not premultiplied.
+    static Bitmap fromSurface(SDL_Surface* surface);
+    std::string toPng() const;
+
+    Color& at(int x, int y) { return pixels[static_cast<size_t>(y) * width + x]; }
+    Color at(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+};
+
+constexpr std::uint8_t multiplyBytes(int a, int b) {
+    return static_cast<std::uint8_t>((a * b + 127) / 255);
+}
+
+constexpr Color premultiplied(Color color) {
+    return {multiplyBytes(color.r, color.a), multiplyBytes(color.g, color.a), multiplyBytes(color.b, color.a), color.a};
+}
+
+}  // namespace engine

@@ -1,0 +1,246 @@
+#include "engine/graphics/Renderer.h"
+
+#include <GLES2/gl2.h>
+
+#include <cstddef>
+
+#include "engine/base/Log.h"
+
+namespace engine {
+
+Quad Quad::of(const Transform& transform, const Rect& box, const Rect& part, Color color) {
+    return {{transform(Vec2{box.x, box.y}), transform(Vec2{box.right(), box.y}),
+             transform(Vec2{box.right(), box.top()}), transform(Vec2{box.x, box.top()})},
+            {{{part.x, part.top()}, {part.right(), part.top()}, {part.right(), part.y}, {part.x, part.y}}},
+            color};
+}
+
+namespace renderer {
+namespace {
+
+constexpr const char* kVertexShader = R"(
+attribute vec2 position;
+attribute vec2 uv;
+attribute vec4 color;
+varying vec2 place;
+varying vec4 tint;
+void main() {
+    gl_Position = vec4(position, 0.0, 1.0);
+    place = uv;
+    tint = color;
+})";
+
+constexpr const char* kFragmentShader = R"(
+#ifdef GL_FRAGMENT_PRECISION_HIGH
+precision highp float;
+#else
+precision mediump float;
+#endif
+uniform sampler2D picture;
+varying vec2 place;
+varying vec4 tint;
+void main() { gl_FragColor = texture2D(picture, place) * tint; })";
+
+enum Attribute : GLuint { kPosition, kUv, kColor };
+
+constexpr BlendFunc kReplace{BlendFactor::One, BlendFactor::Zero};
+
+struct Vertex {
+    Vec2 position;  // -1 to 1 across the target
+    Vec2 uv;
+    Color color;
+};
+
+struct Batch {
+    Ref<Texture> texture;
+    BlendFunc blend;
+    std::vector<Vertex> vertices;
+};
+
+struct Destination {
+    RenderTarget target;
+    std::vector<Rect> clips;
+};
+
+GLuint program = 0;
+Batch batch;
+std::vector<Destination> destinations;
+int drawCalls = 0;
+
+GLenum toGl(BlendFactor factor) {
+    constexpr GLenum kFactors[] = {GL_ZERO, GL_ONE, GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_DST_ALPHA};
+    return kFactors[static_cast<int>(factor)];
+}
+
+void setEnabled(GLenum capability, bool enabled) {
+    (enabled ? glEnable : glDisable)(capability);
+}
+
+void attachShader(GLenum kind, const char* source) {
+    const GLuint shader = glCreateShader(kind);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+}
+
+void applyDestination() {
+    if (destinations.empty()) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        return;
+    }
+    const auto& [target, clips] = destinations.back();
+    glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+    glViewport(0, 0, target.width, target.height);
+    setEnabled(GL_SCISSOR_TEST, !clips.empty());
+    if (clips.empty()) return;
+
+    const auto column = [&](float x) { return static_cast<int>(std::lround(x * target.width / target.units.width)); };
+    const auto row = [&](float y) { return static_cast<int>(std::lround(y * target.height / target.units.height)); };
+    const Rect& clip = clips.back();
+    glScissor(column(clip.x), row(clip.y), column(clip.right()) - column(clip.x), row(clip.top()) - row(clip.y));
+}
+
+Rect overlap(const Rect& a, const Rect& b) {
+    if (!a.intersects(b)) return {};
+    const float x = std::max(a.x, b.x), y = std::max(a.y, b.y);
+    return {x, y, std::min(a.right(), b.right()) - x, std::min(a.top(), b.top()) - y};
+}
+
+bool liesOutside(const Quad& quad, Size area) {
+    const auto all = [&](auto test) { return std::ranges::all_of(quad.corners, test); };
+    return all([](Vec2 p) { return p.x <= 0; }) || all([&](Vec2 p) { return p.x >= area.width; }) ||
+           all([](Vec2 p) { return p.y <= 0; }) || all([&](Vec2 p) { return p.y >= area.height; });
+}
+
+}  // namespace
+
+bool open() {
+    if (program != 0) return true;
+    program = glCreateProgram();
+    attachShader(GL_VERTEX_SHADER, kVertexShader);
+    attachShader(GL_FRAGMENT_SHADER, kFragmentShader);
+    glBindAttribLocation(program, kPosition, "position");
+    glBindAttribLocation(program, kUv, "uv");
+    glBindAttribLocation(program, kColor, "color");
+    glLinkProgram(program);
+
+    GLint isLinked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &isLinked);
+    if (!isLinked) {
+        char reason[256] = "";
+        glGetProgramInfoLog(program, sizeof reason, nullptr, reason);
+        log::warn("The graphics driver refused the shader: %s", reason);
+        close();
+        return false;
+    }
+    glUseProgram(program);
+    for (const GLuint attribute : {kPosition, kUv, kColor}) glEnableVertexAttribArray(attribute);
+    glDisable(GL_DITHER);
+    return true;
+}
+
+void close() {
+    batch = {};
+    destinations.clear();
+    glDeleteProgram(std::exchange(program, 0));
+}
+
+void pushTarget(const RenderTarget& target) {
+    flush();
+    destinations.push_back({target, {}});
+    applyDestination();
+}
+
+void popTarget() {
+    flush();
+    destinations.pop_back();
+    applyDestination();
+}
+
+void clear(Color color) {
+    flush();
+    glClearColor(color.r / 255.0f, color.g / 255.0f, color.b / 255.0f, color.a / 255.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void pushClip(const Rect& box) {
+    flush();
+    std::vector<Rect>& clips = destinations.back().clips;
+    clips.push_back(clips.empty() ? box : overlap(clips.back(), box));
+    applyDestination();
+}
+
+void popClip() {
+    flush();
+    destinations.back().clips.pop_back();
+    applyDestination();
+}
+
+void draw(Texture& texture, const Quad& quad, BlendFunc blend) {
+    if (texture.id() == 0 || destinations.empty()) return;
+    const Size area = destinations.back().target.units;
+    if (liesOutside(quad, area)) return;
+    if (blend == BlendFunc{}) {
+        if (quad.color == kTransparent) return;
+        if (texture.isOpaque() && quad.color.a == 255) blend = kReplace;
+    }
+
+    if (batch.texture != &texture || batch.blend != blend) {
+        flush();
+        batch.texture = &texture;
+        batch.blend = blend;
+    }
+    for (const int corner : {0, 1, 2, 0, 2, 3}) {
+        const Vec2 point = quad.corners[corner];
+        batch.vertices.push_back(
+            {{2 * point.x / area.width - 1, 2 * point.y / area.height - 1}, quad.uvs[corner], quad.color});
+    }
+}
+
+void addCommand(const std::function<void()>& command) {
+    flush();
+    command();
+}
+
+void flush() {
+    if (batch.vertices.empty()) return;
+    glBindTexture(GL_TEXTURE_2D, batch.texture->id());
+    setEnabled(GL_BLEND, batch.blend != kReplace);
+    glBlendFunc(toGl(batch.blend.source), toGl(batch.blend.destination));
+
+    const Vertex& first = batch.vertices.front();
+    glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof first, &first.position);
+    glVertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, sizeof first, &first.uv);
+    glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof first, &first.color);
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch.vertices.size()));
+    ++drawCalls;
+
+    batch.vertices.clear();
+    batch.texture = nullptr;
+}
+
+Color readPixel(int x, int y) {
+    flush();
+    Color pixel = kTransparent;
+    glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &pixel);
+    return pixel;
+}
+
+Bitmap readPixels() {
+    flush();
+    const RenderTarget& target = destinations.back().target;
+    Bitmap bitmap(target.width, target.height);
+    glReadPixels(0, 0, target.width, target.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    for (int top = 0, bottom = bitmap.height - 1; top < bottom; ++top, --bottom) {
+        std::swap_ranges(&bitmap.at(0, top), &bitmap.at(0, top) + bitmap.width, &bitmap.at(0, bottom));
+    }
+    return bitmap;
+}
+
+int takeDrawCallCount() {
+    return std::exchange(drawCalls, 0);
+}
+
+}  // namespace renderer
+}  // namespace engine
