@@ -9,6 +9,7 @@
 #include "bake/pictures/Pictures.h"
 #include "bake/rig/Rigs.h"
 #include "bake/sheets/ContactSheets.h"
+#include "bake/sound/SoundJobs.h"
 
 namespace {
 
@@ -19,6 +20,8 @@ constexpr const char* kUsage =
 
 std::vector<bake::Oven::Recipe> recipes() {
     return {
+        {bake::addSoundJobs, {"tools/bake/sound"}},
+
         {bake::addPictureJobs, {"tools/bake/core", "tools/bake/pictures"}},
         {bake::addRigJobs, {"tools/bake/core", "tools/bake/rig"}},
 

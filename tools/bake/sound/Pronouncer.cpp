@@ -1,0 +1,150 @@
+#include "bake/sound/Pronouncer.h"
+
+#include <flite/flite.h>
+
+#include <algorithm>
+#include <memory>
+#include <mutex>
+
+#include "bake/sound/Source.h"
+
+extern "C" {
+#include <flite/cst_cg.h>
+cst_voice* register_cmu_us_slt(const char* folder);
+}
+
+namespace bake::sound {
+namespace {
+
+using Utterance = std::unique_ptr<cst_utterance, decltype(&delete_utterance)>;
+using Track = std::unique_ptr<cst_track, decltype(&delete_track)>;
+
+struct Word {
+    std::string spelling;
+    bool accented = false;
+    std::vector<Phone> phones;  // empty for plain English; names still carry their stress digit
+};
+
+cst_voice* voice() {
+    static cst_voice* const slt = [] {
+        flite_init();
+        cst_voice* loaded = register_cmu_us_slt(nullptr);
+        // Only the frames are wanted, so flite's own waveform is stopped at its first samples.
+        cst_audio_streaming_info* stream = new_audio_streaming_info();
+        stream->asc = [](const cst_wave*, int, int, int, cst_audio_streaming_info*) { return CST_AUDIO_STREAM_STOP; };
+        feat_set(loaded->features, "streaming_info", audio_streaming_info_val(stream));
+        return loaded;
+    }();
+    return slt;
+}
+
+// flite ends the process on a phone that it does not know.
+void requireKnownPhone(std::string name) {
+    static const std::vector<std::string> kPhones = split(
+        "aa ae ah ao aw ax ay eh er ey ih iy ow oy uh uw b ch d dh f g hh jh k l m n ng p r s sh t th v w y z zh");
+    if (name.ends_with('0') || name.ends_with('1')) name.pop_back();
+    if (std::ranges::count(kPhones, name) == 0) throw std::runtime_error("unknown phone \"" + name + "\"");
+}
+
+Phone readPhone(const std::string& text) {
+    const std::vector<std::string> fields = split(text, ':');
+    Phone phone;
+    phone.name = fields.empty() ? text : fields[0];
+    requireKnownPhone(phone.name);
+    if (fields.size() > 1) phone.seconds = toNumber(fields[1], {0, 2000}) / 1000;
+    if (fields.size() > 2) phone.decibels = toNumber(fields[2], kDecibels);
+    return phone;
+}
+
+Word readWord(const std::string& text) {
+    Word word;
+    word.accented = text.starts_with('*');
+    word.spelling = text.substr(word.accented ? 1 : 0);
+    if (word.spelling.starts_with('[')) {
+        const size_t close = word.spelling.find(']');
+        for (const std::string& phone : split(word.spelling.substr(1, close - 1))) {
+            word.phones.push_back(readPhone(phone));
+        }
+        word.spelling.replace(0, close + 1, "word");
+    }
+    return word;
+}
+
+// Each token of the utterance remembers its word's number, and takes the word's phones if it has any.
+Utterance synthesise(const std::vector<Word>& words) {
+    std::string text;
+    for (const Word& word : words) text += word.spelling + " ";
+    Utterance utterance(new_utterance(), delete_utterance);
+    utt_set_input_text(utterance.get(), text.c_str());
+    utt_init(utterance.get(), voice());
+    default_tokenization(utterance.get());
+
+    cst_item* token = relation_head(utt_relation(utterance.get(), "Token"));
+    for (size_t i = 0; i < words.size() && token; ++i, token = item_next(token)) {
+        item_set_int(token, "word_number", static_cast<int>(i));
+        std::string phones;
+        for (const Phone& phone : words[i].phones) phones += (phones.empty() ? "" : " ") + phone.name;
+        if (!phones.empty()) item_set_string(token, "phones", phones.c_str());
+    }
+    utt_synth_tokens(utterance.get());
+    return utterance;
+}
+
+std::vector<Frame> readFrames(const cst_utterance* utterance) {
+    const Track smooth(
+        mlpg(val_track(utt_feat_val(utterance, "param_track")), val_cg_db(utt_feat_val(utterance, "cg_db"))),
+        delete_track);
+    const cst_track* voicing = val_track(utt_feat_val(utterance, "str_track"));
+    std::vector<Frame> frames(static_cast<size_t>(smooth->num_frames));
+    for (size_t i = 0; i < frames.size(); ++i) {
+        Frame& frame = frames[i];
+        frame.pitch = smooth->frames[i][0];
+        std::copy_n(smooth->frames[i] + 1, frame.shape.size(), frame.shape.begin());
+        if (frame.pitch > 0) std::copy_n(voicing->frames[i], frame.voicing.size(), frame.voicing.begin());
+    }
+    return frames;
+}
+
+Phone describe(const cst_item* segment, std::vector<Word>& words) {
+    Phone phone;
+    phone.name = item_feat_string(segment, "name");
+    if (phone.isPause()) return phone;
+
+    Word& word = words.at(ffeature_int(segment, "R:SylStructure.parent.parent.R:Token.parent.word_number"));
+    if (!word.phones.empty()) {
+        phone = word.phones.front();
+        word.phones.erase(word.phones.begin());
+    }
+    const bool isVowel = std::string_view(ffeature_string(segment, "ph_vc")) == "+";
+    phone.accented = word.accented && isVowel && ffeature_int(segment, "R:SylStructure.parent.stress") == 1;
+    if (phone.accented) word.accented = false;
+    return phone;
+}
+
+}  // namespace
+
+std::vector<Phone> pronounce(const std::string& text) {
+    if (std::ranges::none_of(text, [](unsigned char letter) { return std::isalpha(letter); })) {
+        throw std::runtime_error("there is nothing to say");
+    }
+    std::vector<Word> words;
+    for (const std::string& word : split(text)) words.push_back(readWord(word));
+
+    // flite counts the references to its voice without a lock.
+    static std::mutex oneAtATime;
+    const std::lock_guard lock(oneAtATime);
+    const Utterance utterance = synthesise(words);
+    const std::vector<Frame> frames = readFrames(utterance.get());
+
+    std::vector<Phone> phones;
+    size_t next = 0;
+    for (cst_item* item = relation_head(utt_relation(utterance.get(), "Segment")); item; item = item_next(item)) {
+        phones.push_back(describe(item, words));
+        const double end = item_feat_float(item, "end") / Frame::kSeconds;
+        while (next < frames.size() && static_cast<double>(next) <= end) phones.back().frames.push_back(frames[next++]);
+    }
+    std::erase_if(phones, [](const Phone& phone) { return phone.frames.empty(); });
+    return phones;
+}
+
+}  // namespace bake::sound

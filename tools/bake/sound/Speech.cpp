@@ -1,0 +1,106 @@
+#include "bake/sound/Speech.h"
+
+#include <algorithm>
+
+#include "bake/sound/Vocoder.h"
+
+namespace bake::sound {
+namespace {
+
+constexpr double kMostHurry = 1.6;
+constexpr double kModelPitch = 172;                       // hertz; the middle of the voice that the frames come from
+constexpr double kAccentStretch = 1.15;                   // an accented vowel is held a little longer
+constexpr double kAccentRise = 0.13, kAccentFall = 0.16;  // seconds
+constexpr double kAccentPlace = 0.3;                      // how far into its vowel an accent peaks
+constexpr double kOnset = 0.015, kRelease = 0.03;         // seconds kept of the silence around the text
+constexpr double kRingOut = 0.015;                        // seconds that the last pulse rings on
+constexpr int kSmoothingPasses = 8;
+
+// Of the silence around the text, keeps just the way into the first phone and out of the last, if that is spoken.
+void shortenOuterPauses(std::vector<Phone>& phones) {
+    if (phones.size() < 3) throw std::runtime_error("there is nothing to say");
+    const auto keep = [](Phone& pause, const Phone& neighbour, double seconds) {
+        pause.seconds = neighbour.seconds == 0.0 ? 0 : seconds;
+        return std::min(std::ssize(pause.frames), static_cast<ptrdiff_t>(seconds / Frame::kSeconds));
+    };
+    std::vector<Frame>& before = phones.front().frames;
+    before.erase(before.begin(), before.end() - keep(phones.front(), phones[1], kOnset));
+    std::vector<Frame>& after = phones.back().frames;
+    after.erase(after.begin() + keep(phones.back(), phones.end()[-2], kRelease), after.end());
+}
+
+double lengthOf(const Phone& phone, double pace) {
+    const double natural = double(phone.frames.size()) * Frame::kSeconds * (phone.accented ? kAccentStretch : 1);
+    return phone.seconds.value_or(natural / pace);
+}
+
+double hurryToFit(const std::vector<Phone>& phones, double pace, double seconds) {
+    double total = 0;
+    for (const Phone& phone : phones) total += lengthOf(phone, pace);
+    return std::clamp(total / std::max(seconds - kRingOut, kRingOut), 1.0, kMostHurry);
+}
+
+// Gives the hisses and pauses the pitch of the voice around them, and evens out its steps.
+void joinPitches(std::vector<Frame>& frames) {
+    const auto firstVoiced = std::ranges::find_if(frames, [](const Frame& frame) { return frame.pitch > 0; });
+    double held = firstVoiced == frames.end() ? kModelPitch : firstVoiced->pitch;
+    for (Frame& frame : frames) held = frame.pitch = frame.pitch > 0 ? frame.pitch : held;
+    for (int pass = 0; pass < kSmoothingPasses; ++pass) {
+        for (size_t i = 1; i + 1 < frames.size(); ++i) {
+            frames[i].pitch = (frames[i - 1].pitch + frames[i].pitch + frames[i + 1].pitch) / 3;
+        }
+    }
+}
+
+struct Delivery {
+    std::vector<Frame> frames;
+    std::vector<double> accents;  // seconds
+};
+
+Delivery retime(const std::vector<Phone>& phones, double pace, double hurry) {
+    Delivery delivery;
+    double start = 0;
+    for (const Phone& phone : phones) {
+        const double length = lengthOf(phone, pace) / hurry;
+        if (phone.accented) delivery.accents.push_back(start + kAccentPlace * length);
+        for (double now; (now = double(delivery.frames.size()) * Frame::kSeconds) < start + length;) {
+            Frame frame = frameAt(phone.frames, (now - start) / length * double(phone.frames.size()));
+            frame.shape[0] += static_cast<float>(std::log(fromDecibels(phone.decibels)));
+            delivery.frames.push_back(frame);
+        }
+        start += length;
+    }
+    return delivery;
+}
+
+void intone(Delivery& delivery, const Speaker& speaker) {
+    const auto count = double(delivery.frames.size());
+    for (size_t i = 0; i < delivery.frames.size(); ++i) {
+        double lift = 0;
+        for (const double accent : delivery.accents) {
+            const double after = double(i) * Frame::kSeconds - accent;
+            lift = std::max(lift, std::exp(-std::pow(after / (after < 0 ? kAccentRise : kAccentFall), 2)));
+        }
+        delivery.frames[i].pitch *=
+            speaker.pitch.at(double(i) / count) / kModelPitch * fromSemitones(speaker.lilt * lift);
+    }
+}
+
+}  // namespace
+
+Speaker::Speaker(Settings& settings)
+    : pitch(settings.contour("pitch", {70, 1000})),
+      formants(settings.number("formants", {0.6, 1.6}, "1")),
+      pace(settings.number("pace", {0.4, 2}, "1")),
+      lilt(settings.number("lilt", {-12, 12}, "0")) {}
+
+Samples speak(const std::string& text, const Speaker& speaker, std::optional<double> seconds, Random& random) {
+    std::vector<Phone> phones = pronounce(text);
+    shortenOuterPauses(phones);
+    Delivery delivery = retime(phones, speaker.pace, seconds ? hurryToFit(phones, speaker.pace, *seconds) : 1);
+    joinPitches(delivery.frames);
+    intone(delivery, speaker);
+    return vocode(delivery.frames, speaker.formants, random);
+}
+
+}  // namespace bake::sound
