@@ -1,0 +1,227 @@
+#include "support/EngineTest.h"
+
+namespace engine {
+namespace {
+
+using namespace support;
+using namespace testing;
+
+constexpr Color kRed{255, 0, 0};
+constexpr Color kGreen{0, 255, 0};
+constexpr Color kBlue{0, 0, 255};
+constexpr Vec2 kMiddle{50, 50};
+constexpr Vec2 kTopLeft{40, 60}, kTopRight{60, 60}, kBottomLeft{40, 40}, kBottomRight{60, 40};
+
+class Graphics : public EngineTest {
+protected:
+    Graphics() : EngineTest(100, 100) {
+        writePicture("red.png", 40, 40, kRed);
+        writePicture("blue.png", 40, 40, kBlue);
+        writePicture("mist.png", 40, 40, {255, 255, 255, 128});
+
+        // Red, green above; blue, clear below.
+        Bitmap quarters(40, 40);
+        for (int i = 0; i < 40 * 40; ++i) {
+            const int x = i % 40, y = i / 40;
+            quarters.at(x, y) = y < 20 ? (x < 20 ? kRed : kGreen) : (x < 20 ? kBlue : kTransparent);
+        }
+        writeFile("quarters.png", quarters.toPng());
+    }
+
+    Sprite* addSprite(std::string_view file, int z = 0) { return add(Sprite::create(file), kMiddle, z); }
+
+    std::vector<Color> quarters() {
+        const Picture seen = picture();
+        return {seen.at(kTopLeft), seen.at(kTopRight), seen.at(kBottomLeft), seen.at(kBottomRight)};
+    }
+
+    int pixelsOf(Color color) { return static_cast<int>(std::ranges::count(shot().pixels, color)); }
+
+    static Ref<RenderTexture> textureWithQuarters() {
+        const auto texture = RenderTexture::create({100, 100});
+        const auto sprite = Sprite::create("quarters.png");
+        sprite->setPosition(kMiddle);
+        texture->begin();
+        sprite->visit();
+        texture->end();
+        return texture;
+    }
+};
+
+TEST_F(Graphics, ASpriteIsUprightAndTurnsClockwise) {
+    Sprite* sprite = addSprite("quarters.png");
+    EXPECT_THAT(quarters(), ElementsAre(kRed, kGreen, kBlue, kBlack));
+    sprite->setFlippedX(true);
+    EXPECT_THAT(quarters(), ElementsAre(kGreen, kRed, kBlack, kBlue));
+    sprite->setFlippedX(false);
+    sprite->setRotation(90);
+    EXPECT_THAT(quarters(), ElementsAre(kBlue, kRed, kBlack, kGreen));
+}
+
+TEST_F(Graphics, AFrameIsCutFromTheTopLeft) {
+    add(Sprite::create(Texture::load("quarters.png"), {20, 0, 20, 20}), kMiddle);
+    EXPECT_EQ(pixelsOf(kGreen), 20 * 20);
+}
+
+TEST_F(Graphics, BlendsAlphaOpacityAndTint) {
+    addSprite("red.png");
+    Sprite* mist = addSprite("mist.png");
+    EXPECT_THAT(picture().at(kMiddle), IsColor({255, 128, 128}));
+    mist->setColor(kBlue);
+    EXPECT_THAT(picture().at(kMiddle), IsColor({127, 0, 128}));
+    mist->setTexture("blue.png");
+    mist->setOpacity(51);
+    EXPECT_THAT(picture().at(kMiddle), IsColor({204, 0, 51}));
+}
+
+TEST_F(Graphics, HidingPassesToChildrenButOpacityDoesNot) {
+    Sprite* parent = addSprite("red.png");
+    parent->addChild(Sprite::create("blue.png"), -1)->setPosition({20, 20});
+    EXPECT_EQ(picture().at(kMiddle), kRed);
+    parent->setOpacity(0);
+    EXPECT_EQ(picture().at(kMiddle), kBlue);
+    parent->setVisible(false);
+    EXPECT_EQ(picture().at(kMiddle), kBlack);
+}
+
+TEST_F(Graphics, AMaskErasesWhereItIsOpaque) {
+    const auto object = Sprite::create("blue.png"), mask = Sprite::create("quarters.png");
+    mask->setBlendFunc({BlendFactor::Zero, BlendFactor::OneMinusSrcAlpha});
+    addSprite("red.png");
+    RenderTexture* masked = add(RenderTexture::create({100, 100}), kMiddle);
+    masked->begin();
+    for (const auto& sprite : {object, mask}) {
+        sprite->setPosition(kMiddle);
+        sprite->visit();
+    }
+    masked->end();
+    EXPECT_THAT(quarters(), ElementsAre(kRed, kRed, kRed, kBlue));
+}
+
+TEST_F(Graphics, PaintByDestinationAlphaStaysOnWhatIsThere) {
+    const auto texture = textureWithQuarters();
+    const auto paint = Sprite::create("blue.png");
+    paint->setPosition(kMiddle);
+    paint->setBlendFunc({BlendFactor::DstAlpha, BlendFactor::Zero});
+    texture->begin();
+    paint->visit();
+    texture->end();
+    add(texture, kMiddle);
+    EXPECT_THAT(quarters(), ElementsAre(kBlue, kBlue, kBlue, kBlack));
+}
+
+TEST_F(Graphics, ARenderTexturesRowsRunFromTheBottom) {
+    const auto texture = textureWithQuarters();
+    Color low, high;
+    texture->begin();
+    renderer::addCommand([&] {
+        low = renderer::readPixel(60, 40);
+        high = renderer::readPixel(60, 60);
+    });
+    texture->end();
+    EXPECT_EQ(low, kTransparent);
+    EXPECT_EQ(high, kGreen);
+
+    add(Sprite::create(texture->texture()), kMiddle);
+    EXPECT_THAT(quarters(), ElementsAre(kBlue, kBlack, kRed, kGreen));
+}
+
+TEST_F(Graphics, ASavedTextureIsUprightAndKeepsItsAlpha) {
+    const auto texture = textureWithQuarters();
+    ASSERT_TRUE(texture->saveToFile(dataFolder() / "saved.png"));
+    addSprite("mist.png");
+    addSprite((dataFolder() / "saved.png").string());
+    EXPECT_THAT(quarters(), ElementsAre(kRed, kGreen, kBlue, IsColor({128, 128, 128})));
+
+    EXPECT_FALSE(texture->saveToFile(dataFolder() / "saved.png" / "inside.png"));
+    EXPECT_THAT(recorder().logLines(), ElementsAre(HasSubstr("inside.png")));
+}
+
+TEST_F(Graphics, ClippingFollowsAStretchedDesignArea) {
+    director().setDesignResolution({200, 50});
+    ScrollView* view = add(ScrollView::create({20, 10}, 100), {100, 20});
+    view->addButton(Button::create("red.png", [](Button&, Button::TouchEvent) {}));
+    add(Sprite::create("blue.png"), {20, 20});
+
+    EXPECT_EQ(pixelsOf(kRed), 10 * 20);
+    EXPECT_EQ(picture().at({110, 25}), kRed);
+    EXPECT_EQ(picture().at({20, 20}), kBlue) << "what is drawn after the view is clipped too";
+}
+
+TEST_F(Graphics, AProgressBarShowsItsLowerPart) {
+    ProgressBar* bar = add(ProgressBar::create("quarters.png"), kMiddle);
+    bar->runAction(progressTo(1, 0));
+    wait(0.5f);
+    EXPECT_THAT(quarters(), ElementsAre(kBlack, kBlack, kBlue, kBlack));
+    EXPECT_EQ(pixelsOf(kBlue), 20 * 20);
+    wait(0.5f);
+    EXPECT_EQ(pixelsOf(kBlack), 100 * 100);
+}
+
+TEST_F(Graphics, ASegmentHasItsWidthAndRoundEnds) {
+    add(DrawNode::create())->drawSegment({30, 50}, {70, 50}, 10, kGreen);
+    const Picture seen = picture();
+    for (const Vec2 inside : {Vec2{50, 58}, {22, 50}, {77, 50}}) EXPECT_EQ(seen.at(inside), kGreen);
+    for (const Vec2 outside : {Vec2{50, 62}, {21, 58}, {82, 50}}) EXPECT_EQ(seen.at(outside), kBlack);
+}
+
+TEST_F(Graphics, ALabelIsCentredInItsBoxWithItsOutlineAround) {
+    const TextStyle style{.font = "Chalkboard.ttf", .size = 60, .color = kRed, .outline = 4, .outlineColor = kBlue};
+    const Label* label = add(Label::create("l", style, Size{90, 80}), kMiddle);
+    EXPECT_EQ(label->contentSize(), (Size{90, 80}));
+
+    const Picture seen = picture();
+    std::vector<Color> across;
+    for (float x = 0; x < 100; ++x) {
+        const Color pixel = seen.at({x, 50});
+        if (pixel == kRed || pixel == kBlue) across.push_back(pixel);
+    }
+    across.erase(std::unique(across.begin(), across.end()), across.end());
+    EXPECT_THAT(across, ElementsAre(kBlue, kRed, kBlue));
+    EXPECT_EQ(seen.at(kMiddle), kRed);
+}
+
+TEST_F(Graphics, SpritesOfOnePictureShareADrawCall) {
+    for (int i = 0; i < 500; ++i) addSprite("mist.png");
+    addSprite("red.png");
+    renderer::takeDrawCallCount();
+    shot();
+    EXPECT_EQ(renderer::takeDrawCallCount(), 2);
+}
+
+TEST_F(Graphics, PicturesAreCachedUntilNoSceneUsesThem) {
+    addSprite("red.png");
+    writePicture("red.png", 8, 8, kRed);
+    const auto next = make<Scene>("Next");
+    next->addChild(Sprite::create("red.png"));
+    director().replaceScene(next);
+    frame();
+    EXPECT_EQ(Texture::load("red.png")->size().width, 40);
+
+    next->children().front()->removeFromParent();
+    showEmptyScene();
+    EXPECT_EQ(Texture::load("red.png")->size().width, 8);
+}
+
+TEST_F(Graphics, BadPicturesAndFontsAreLoggedOnceAndDrawNothing) {
+    const std::string png = *files::read("quarters.png"), font = *files::read("Chalkboard.ttf");
+    writeFile("empty", "");
+    writeFile("text", std::string(100, 'x'));
+    writeFile("cut.png", png.substr(0, png.size() / 2));
+    writeFile("vast.png", std::string(png).replace(16, 2, "\x7f\x7f"));
+    writeFile("cut.ttf", font.substr(0, font.size() / 2));
+
+    const Names names{"absent", "empty", "text", "cut.png", "vast.png", "cut.ttf"};
+    for (const std::string& name : names) {
+        expectMissing(name);
+        EXPECT_TRUE(
+            add(Label::create("A", {.font = name, .size = 40, .outline = 2}), kMiddle)->boundingBox().isEmpty());
+        EXPECT_THAT(recorder().missing(), Contains(name));
+        EXPECT_TRUE(addSprite(name)->boundingBox().isEmpty()) << name;
+    }
+    EXPECT_EQ(pixelsOf(kBlack), 100 * 100);
+    EXPECT_THAT(recorder().logLines(), SizeIs(names.size()));
+}
+
+}  // namespace
+}  // namespace engine
