@@ -1,29 +1,63 @@
-// The twenty-six animals, one for each letter, numbered from 1 in the order of the alphabet.
-// The mixed-case name is also the stem of the animal's skeleton files.
+// The twenty-six animals, one for each letter, numbered from 1 as AnimalNo counts them.
+// The mixed-case name is the stem of an animal's skeleton files; the upper-case name is the word that is spelled.
 #pragma once
 
-class AnimalRoster {
-public:
-    static constexpr int kCount = 26;
+#include <array>
+#include <string>
+#include <string_view>
 
-    static constexpr bool holds(int animalNo) { return animalNo >= 1 && animalNo <= kCount; }
-
-    // Empty for a number that is not on the roster.
-    static constexpr const char* mixedName(int animalNo) { return holds(animalNo) ? kNames[animalNo - 1].mixed : ""; }
-    static constexpr const char* upperName(int animalNo) { return holds(animalNo) ? kNames[animalNo - 1].upper : ""; }
-
-private:
-    struct Name {
-        const char* mixed;
-        const char* upper;
-    };
-
-    static constexpr Name kNames[kCount] = {
-        {"Ant", "ANT"},           {"Bear", "BEAR"},       {"Cow", "COW"},           {"Duck", "DUCK"},
-        {"Elephant", "ELEPHANT"}, {"Fish", "FISH"},       {"Giraffe", "GIRAFFE"},   {"Hen", "HEN"},
-        {"Iguana", "IGUANA"},     {"Jaguar", "JAGUAR"},   {"Kangaroo", "KANGAROO"}, {"Lion", "LION"},
-        {"Monkey", "MONKEY"},     {"Narwhal", "NARWHAL"}, {"Octopus", "OCTOPUS"},   {"Penguin", "PENGUIN"},
-        {"Quail", "QUAIL"},       {"Rhino", "RHINO"},     {"Snake", "SNAKE"},       {"Turtle", "TURTLE"},
-        {"Unicorn", "UNICORN"},   {"Vulture", "VULTURE"}, {"Walrus", "WALRUS"},     {"Xerus", "XERUS"},
-        {"Yak", "YAK"},           {"Zebra", "ZEBRA"}};
+// clang-format off
+enum Animal {
+    kAnt = 1, kBear, kCow, kDuck, kElephant, kFish, kGiraffe, kHen, kIguana, kJaguar, kKangaroo, kLion, kMonkey,
+    kNarwhal, kOctopus, kPenguin, kQuail, kRhino, kSnake, kTurtle, kUnicorn, kVulture, kWalrus, kXerus, kYak, kZebra,
 };
+// clang-format on
+
+inline constexpr int kAnimalCount = kZebra;
+
+namespace AnimalRoster {
+
+inline constexpr std::array<const char*, kAnimalCount> kNames{
+    "Ant",    "Bear",     "Cow",     "Duck",    "Elephant", "Fish",    "Giraffe", "Hen",   "Iguana",
+    "Jaguar", "Kangaroo", "Lion",    "Monkey",  "Narwhal",  "Octopus", "Penguin", "Quail", "Rhino",
+    "Snake",  "Turtle",   "Unicorn", "Vulture", "Walrus",   "Xerus",   "Yak",     "Zebra"};
+
+constexpr bool holds(int animalNo) {
+    return animalNo >= kAnt && animalNo <= kZebra;
+}
+
+constexpr char capitalLetter(int animalNo) {
+    return static_cast<char>('A' + animalNo - 1);
+}
+constexpr char smallLetter(int animalNo) {
+    return static_cast<char>('a' + animalNo - 1);
+}
+
+// Both are empty for a number that no animal has.
+constexpr const char* mixedName(int animalNo) {
+    return holds(animalNo) ? kNames[animalNo - 1] : "";
+}
+
+inline std::string upperName(int animalNo) {
+    std::string name = mixedName(animalNo);
+    for (char& letter : name) {
+        if (letter >= 'a') letter = static_cast<char>(letter - 'a' + 'A');
+    }
+    return name;
+}
+
+// The sounds that go with an animal.
+inline std::string letterNameVoice(int animalNo) {
+    return "Letters_" + std::to_string(animalNo) + ".mp3";
+}
+inline std::string letterSoundVoice(int animalNo) {
+    return capitalLetter(animalNo) + std::string(".mp3");
+}
+inline std::string nameVoice(int animalNo) {
+    return "Object_" + std::to_string(animalNo) + ".mp3";
+}
+inline std::string callSound(int animalNo) {
+    return "Animal_Sfx_" + std::to_string(animalNo) + ".mp3";
+}
+
+}  // namespace AnimalRoster

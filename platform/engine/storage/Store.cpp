@@ -16,7 +16,7 @@ namespace engine::store {
 namespace {
 
 using Json = nlohmann::json;
-using Value = std::variant<bool, int, float>;
+using Value = std::variant<std::nullptr_t, bool, int, float>;  // null stands for a damaged value
 using Values = std::map<std::string, Value, std::less<>>;
 
 struct Store {
@@ -63,6 +63,7 @@ Values load(const std::filesystem::path& file) {
         if (const std::optional<Value> value = fromJson(entry)) {
             values.emplace(key, *value);
         } else {
+            values.emplace(key, nullptr);
             log::warn("Ignoring \"%s\" in %s: the value is damaged", key.c_str(), file.c_str());
         }
     }
@@ -83,6 +84,10 @@ void set(std::string_view key, Value value) {
 }
 
 }  // namespace
+
+bool has(std::string_view key) {
+    return theStore().values.contains(key);
+}
 
 bool getBool(std::string_view key, bool fallback) {
     return get(key, fallback);

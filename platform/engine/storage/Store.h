@@ -8,6 +8,7 @@ namespace engine::store {
 
 inline constexpr std::string_view kFileName = "progress.json";
 
+bool has(std::string_view key);  // with a value of any type, even a damaged one
 bool getBool(std::string_view key, bool fallback = false);
 int getInt(std::string_view key, int fallback = 0);
 float getFloat(std::string_view key, float fallback = 0);
