@@ -74,7 +74,7 @@ TEST_P(BakedAnimal, MovesForAsLongAsTheScenesWait) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Roster, BakedAnimal, testing::Range(1, AnimalRoster::kCount + 1),
+INSTANTIATE_TEST_SUITE_P(Roster, BakedAnimal, testing::Range(1, kAnimalCount + 1),
                          [](const auto& test) { return AnimalRoster::mixedName(test.param); });
 
 }  // namespace

@@ -17,7 +17,7 @@ using engine::Rect;
 using engine::Size;
 using engine::Vec2;
 
-constexpr int kAnimals = AnimalRoster::kCount;
+constexpr int kAnimals = kAnimalCount;
 constexpr int kOverviewColumns = 6;
 constexpr int kFramesInStrip = 8;
 constexpr int kStripsOnSheet = 7;
