@@ -35,7 +35,7 @@ void offerHostMethods() {
 
 }  // namespace
 
-HeadlessHost::HeadlessHost(HostOptions options) : options_(std::move(options)) {
+HeadlessHost::HeadlessHost(HostOptions options) : options_(std::move(options)), recorder_(options_.printsLog) {
     if (options_.data.empty()) options_.data = temporary_.path();
     loadOffscreenDriver();
     restart();

@@ -20,6 +20,7 @@ struct HostOptions {
     std::uint32_t seed = 1;
     int width = 1024;  // of the window, in pixels
     int height = 768;
+    bool printsLog = false;  // to standard error, besides recording it
 };
 
 class HeadlessHost {
@@ -47,9 +48,9 @@ public:
 
     Recorder& recorder() { return recorder_; }
     const std::filesystem::path& dataFolder() const { return options_.data; }
+    HostOptions& options() { return options_; }  // a change counts from the next restart
 
 protected:
-    HostOptions& options() { return options_; }
     // Closes the engine, as the end of a run does, and opens it again with the present options.
     void restart();
 

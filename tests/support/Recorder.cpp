@@ -1,6 +1,7 @@
 #include "support/Recorder.h"
 
 #include <algorithm>
+#include <iostream>
 
 #include "engine/base/Log.h"
 
@@ -29,9 +30,12 @@ std::string Event::text() const {
     return nameOf(kind) + (" " + detail);
 }
 
-Recorder::Recorder() {
+Recorder::Recorder(bool printsLog) {
     engine::setEventObserver([this](EventKind kind, std::string_view detail) { record(kind, detail); });
-    engine::log::setSink([this](std::string_view line) { logLines_.emplace_back(line); });
+    engine::log::setSink([this, printsLog](std::string_view line) {
+        logLines_.emplace_back(line);
+        if (printsLog) std::cerr << line << '\n';
+    });
 }
 
 Recorder::~Recorder() {

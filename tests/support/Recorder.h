@@ -20,7 +20,7 @@ struct Event {
 
 class Recorder {
 public:
-    Recorder();
+    explicit Recorder(bool printsLog = false);
     Recorder(const Recorder&) = delete;
     Recorder& operator=(const Recorder&) = delete;
     ~Recorder();
@@ -36,6 +36,7 @@ public:
 
     // Every name that was ever missing, once each. `clear` leaves these.
     const Names& missing() const { return missing_; }
+    void forgetMissing() { missing_.clear(); }
 
 private:
     void record(engine::EventKind kind, std::string_view detail);
