@@ -28,14 +28,13 @@ Sound beginSound(const std::string& file, const SourceLine& line) {
 
 struct CastMember {
     Speaker speaker;
-    double level;
     std::string text;
 };
 using Cast = std::map<std::string, CastMember>;
 
 void addSpeaker(Cast& cast, const Words& words, const SourceLine& line) {
     Settings settings = settingsAfter(words, 2);
-    CastMember member{Speaker(settings), settings.number("level", {-40, 0}, "0"), line.text};
+    CastMember member{Speaker(settings), line.text};
     settings.finish();
     if (!cast.emplace(words[1], member).second) throw std::runtime_error("\"" + words[1] + "\" is cast twice");
 }
@@ -47,7 +46,6 @@ Sound readSpokenLine(const Cast& cast, const Words& words, const SourceLine& lin
 
     Sound sound = beginSound(words[0], line);
     sound.text += "\n" + member->second.text;
-    sound.finish.level = member->second.level;
     if (words[2] != "-") sound.finish.seconds = toNumber(words[2], kLength);
     sound.layers.emplace_back([text = words[3], speaker = member->second.speaker, seconds = sound.finish.seconds](
                                   Random& random) { return speak(text, speaker, seconds, random); });

@@ -14,6 +14,7 @@ constexpr double kAccentRise = 0.13, kAccentFall = 0.16;  // seconds
 constexpr double kAccentPlace = 0.3;                      // how far into its vowel an accent peaks
 constexpr double kOnset = 0.015, kRelease = 0.03;         // seconds kept of the silence around the text
 constexpr double kRingOut = 0.015;                        // seconds that the last pulse rings on
+constexpr double kCutShort = 0.07;  // seconds over which a text fades when its last phone is left out
 constexpr int kSmoothingPasses = 8;
 
 // Of the silence around the text, keeps just the way into the first phone and out of the last, if that is spoken.
@@ -100,7 +101,9 @@ Samples speak(const std::string& text, const Speaker& speaker, std::optional<dou
     Delivery delivery = retime(phones, speaker.pace, seconds ? hurryToFit(phones, speaker.pace, *seconds) : 1);
     joinPitches(delivery.frames);
     intone(delivery, speaker);
-    return vocode(delivery.frames, speaker.formants, random);
+    Samples speech = vocode(delivery.frames, speaker.formants, random);
+    if (phones.back().seconds == 0.0) fadeEnds(speech, 0, kCutShort);
+    return speech;
 }
 
 }  // namespace bake::sound

@@ -1,0 +1,150 @@
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <gmock/gmock.h>
+
+#include <future>
+
+#include "bake/sound/Mp3.h"
+#include "bake/sound/Sound.h"
+#include "bake/sound/SoundJobs.h"
+#include "support/TemporaryFolder.h"
+
+namespace bake::sound {
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+
+const std::string kCast = "speaker owl pitch=190 lilt=3\nspeaker wren pitch=320 formants=1.1\n";
+
+class SoundTest : public testing::Test {
+protected:
+    void SetUp() override { std::filesystem::create_directory(project_.path() / "assets"); }
+
+    // Gives the number of sounds baked; whatever went wrong is left in `faults_`.
+    int bakeSource(const std::string& name, const std::string& text) try {
+        project_.write("assets/" + name, text);
+        Oven oven(project_.path(), project_.path() / "baked");
+        oven.follow({addSoundJobs, {}});
+        const Oven::Outcome outcome = oven.run();
+        for (const std::string& failure : outcome.failures) faults_ += failure;
+        return outcome.baked;
+    } catch (const std::runtime_error& error) {
+        faults_ += error.what();
+        return 0;
+    }
+
+    std::vector<Sound> read(const std::string& name, const std::string& text) {
+        project_.write(name, text);
+        return (name.ends_with(".lines") ? readSpokenLines : readRecipes)(project_.path() / name);
+    }
+
+    support::TemporaryFolder project_;
+    std::string faults_;
+};
+
+// What the game's mixer makes of an MP3 file.
+Samples decode(const std::string& mp3) {
+    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
+    EXPECT_EQ(Mix_OpenAudioDevice(kSampleRate, AUDIO_F32SYS, 1, 1024, nullptr, 0), 0) << Mix_GetError();
+    Samples samples;
+    if (Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(mp3.data(), static_cast<int>(mp3.size())), 1)) {
+        const auto* first = reinterpret_cast<const float*>(chunk->abuf);
+        samples.assign(first, first + chunk->alen / sizeof(float));
+        Mix_FreeChunk(chunk);
+    }
+    Mix_CloseAudio();
+    Mix_Quit();
+    return samples;
+}
+
+TEST_F(SoundTest, ABadSourceFailsWithItsFileLineAndReason) {
+    const std::string beep = "# a comment\nsound a.mp3\n";
+    const struct {
+        std::string file, text, place, reason;
+    } cases[] = {
+        {"a.sounds", "tone for=1 pitch=440", ":1", "must begin with"},
+        {"a.sounds", "sound ../a.mp3", ":1", "not the name of an MP3 file"},
+        {"a.sounds", "sound a.mp3 level=3", ":1", "level: 3 is not between"},
+        {"a.sounds", beep, ":2", "is silent"},
+        {"a.sounds", beep + "kazoo for=1", ":3", "unknown kind of layer \"kazoo\""},
+        {"a.sounds", beep + "tone for=1 pitch=440\n+ gian=-3", ":3", "unknown setting \"gian\""},
+        {"a.sounds", beep + "tone pitch=440", ":3", "\"for\" is missing"},
+        {"a.sounds", beep + "tone for=1 pitch=440,high", ":3", "\"high\" is not a number"},
+        {"a.sounds", beep + "tone for=1 pitch=400@0.6,500@0.2", ":3", "must rise"},
+        {"a.sounds", beep + "play instrument=9 beat=1 notes=H4", ":3", "\"H4\" is not a note"},
+        {"a.sounds", beep + "play instrument=9 beat=1 bar=3\n| C4:3 | C4 D4", ":4", "wrong number of beats"},
+        {"a.sounds", "sound a.mp3 seconds=0.3\ntone for=0.5 pitch=440", ":1", "lasts 0.5 s but must fit in 0.3 s"},
+        {"a.lines", kCast + "a.mp3 crow - \"Hello\"", ":3", "unknown speaker \"crow\""},
+        {"a.lines", kCast + "a.mp3 owl - \"Hello", ":3", "left open"},
+        {"a.lines", kCast + "a.mp3 owl - \"[k qq1 t]\"", ":3", "unknown phone \"qq\""},
+        {"a.lines", kCast + "a.mp3 owl - \"...\"", ":3", "nothing to say"},
+        {"a.lines", kCast + "a.mp3 owl 0.4 \"Far too much to say.\"", ":3", "must fit in 0.4 s"},
+    };
+    for (const auto& bad : cases) {
+        faults_.clear();
+        EXPECT_EQ(bakeSource(bad.file, bad.text), 0) << bad.text;
+        EXPECT_THAT(faults_, AllOf(HasSubstr(bad.file + bad.place), HasSubstr(bad.reason)));
+        std::filesystem::remove(project_.path() / "assets" / bad.file);
+    }
+}
+
+TEST_F(SoundTest, OnlyTheSoundsThatChangedAreBakedAgain) {
+    const std::string lines = "a.mp3 owl - \"One\"\nb.mp3 owl - \"Two\"\nc.mp3 wren - ";
+    EXPECT_EQ(bakeSource("a.lines", kCast + lines + "Three"), 3);
+    EXPECT_EQ(bakeSource("a.lines", "# moved down\n" + kCast + lines + "Four"), 1);
+    EXPECT_EQ(bakeSource("a.lines", "speaker owl pitch=150\n" + kCast.substr(kCast.find('\n')) + lines + "Four"), 2);
+    EXPECT_EQ(bakeSource("a.sounds", "sound d.mp3\ntone for=0.1 pitch=440"), 1);
+    EXPECT_EQ(bakeSource("a.sounds", "sound d.mp3\ntone for=0.1 pitch=550"), 1);
+    EXPECT_EQ(faults_, "");
+}
+
+TEST_F(SoundTest, ASpeakerHurriesToFitAndAddsNothingToThePhonesGiven) {
+    const auto sounds = read("a.lines", kCast + R"(a.mp3 owl - "Kangaroo"
+                                                   b.mp3 owl 0.5 "Kangaroo"
+                                                   c.mp3 owl - "[m:100 aa1:200 t:0]")");
+    EXPECT_GT(render(sounds[0]).size(), toSamples(0.55));
+    EXPECT_NEAR(toSeconds(render(sounds[1]).size()), 0.46, 0.04);
+    EXPECT_NEAR(toSeconds(render(sounds[2]).size()), 0.3, 0.04);
+}
+
+TEST_F(SoundTest, VoicesAreEquallyLoudEffectsStayUnderThemAndNothingClips) {
+    for (const Sound& voice : read("a.lines", kCast + "a.mp3 owl - \"Well *done!\"\nb.mp3 wren - [f:200:-20]")) {
+        EXPECT_NEAR(loudness(decode(encodeMp3(render(voice)))), kVoiceLoudness, 1) << voice.file;
+    }
+    const auto crack = read("a.sounds", "sound a.mp3 level=-1\nnoise for=0.01 band=500 ring=0.001 gain=20");
+    const Samples heard = decode(encodeMp3(render(crack[0])));
+    EXPECT_LT(loudness(heard), kVoiceLoudness);
+    EXPECT_LT(peak(heard), 0.95);
+}
+
+TEST_F(SoundTest, ALoopComesOutOfTheDecoderWithoutAGapOrAClick) {
+    const auto loops = read("a.sounds", R"(sound hum.mp3 loop=0.5
+                                             tone pitch=200
+                                           sound overhang.mp3 loop=0.5 room=0.2
+                                             tone at=0.3 for=0.4 pitch=233)");
+    for (const Sound& loop : loops) {
+        const Samples heard = decode(encodeMp3(render(loop)));
+        ASSERT_EQ(heard.size(), toSamples(0.5)) << loop.file;
+        EXPECT_LT(std::abs(heard.front() - heard.back()), 0.1 * peak(heard)) << loop.file;
+        const size_t edge = toSamples(0.01);
+        const double before = rootMeanSquare(std::span(heard).last(edge));
+        EXPECT_GT(before, 0.4 * peak(heard)) << loop.file;
+        EXPECT_NEAR(rootMeanSquare(std::span(heard).first(edge)), before, 0.15 * before) << loop.file;
+    }
+}
+
+TEST_F(SoundTest, ASoundIsTheSameWhateverIsBakedBesideIt) {
+    const Sound sound = read("a.sounds", R"(sound a.mp3
+                                              say for=0.4 text=Fish pitch=200
+                                              throat for=0.2 pitch=120 rough=0.5 f1=500
+                                              play instrument=13 beat=0.1 notes="C5 E5")")[0];
+    const auto bakeIt = [&] { return encodeMp3(render(sound)); };
+    auto first = std::async(std::launch::async, bakeIt);
+    auto second = std::async(std::launch::async, bakeIt);
+    const std::string third = bakeIt();
+    EXPECT_TRUE(first.get() == third && second.get() == third);
+}
+
+}  // namespace
+}  // namespace bake::sound
