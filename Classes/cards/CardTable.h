@@ -3,7 +3,6 @@
 #pragma once
 
 #include <optional>
-#include <string_view>
 #include <variant>
 
 #include "engine/base/Geometry.h"
@@ -37,7 +36,6 @@ struct LetterCardHabitat {
     Placement animal;
     HabitatEntrance entrance;
     CardCloud clouds[2] = {{.height = 690, .out = 16, .back = 16}, {.height = 720, .out = 16, .back = 16}};
-    std::string_view slotLeftShown{};      // an accessory slot that the card does not hide
     std::optional<engine::Vec2> splash{};  // where the water splashes during the reaction
 };
 
@@ -46,8 +44,7 @@ inline constexpr LetterCardHabitat kLetterCardHabitats[] = {
     // Ant
     {.animal = {.position = {325.31f, 214.28f}, .scale = {-0.52f, 0.52f}},
      .entrance = WalkIn{.walks = 2, .seconds = 2.5f},
-     .clouds = {{.height = 690, .out = 15, .back = 16}, {.height = 720, .out = 16, .back = 15}},
-     .slotLeftShown = "Eye_Red"},
+     .clouds = {{.height = 690, .out = 15, .back = 16}, {.height = 720, .out = 16, .back = 15}}},
     // Bear
     {.animal = {.position = {255.92f, 328.09f}, .scale = {-0.52f, 0.52f}},
      .entrance = PopUp{},

@@ -1,14 +1,18 @@
 #include "frame/SceneCatalog.h"
 
+#include "cards/FlashCard.h"
+#include "cards/SpelingView.h"
 #include "frame/GameState.h"
 #include "frame/LevelScreen.h"
 #include "frame/MainScreen.h"
 
 std::span<const CatalogScene> sceneCatalog() {
     static constexpr CatalogScene kScenes[] = {
-        {"MainScreen", 0, MainScreen::createScene}, {"LevelScreen", 0, LevelScreen::createScene},
+        {"MainScreen", 0, MainScreen::createScene},
+        {"LevelScreen", 0, LevelScreen::createScene},
 
         // Letter cards
+        {"FlashCard", kLetterCards, FlashCard::createScene},
 
         // Feeding
 
@@ -25,6 +29,7 @@ std::span<const CatalogScene> sceneCatalog() {
         // Tracing
 
         // Spelling
+        {"SpelingView", kSpelling, SpelingView::createScene},
     };
     return kScenes;
 }
