@@ -23,7 +23,7 @@ std::vector<bake::Oven::Recipe> recipes() {
         {bake::addSoundJobs, {"tools/bake/sound"}},
 
         {bake::addPictureJobs, {"tools/bake/core", "tools/bake/pictures"}},
-        {bake::addRigJobs, {"tools/bake/core", "tools/bake/rig"}},
+        {bake::addRigJobs, {"tools/bake/core", "tools/bake/rig", "Classes/care/BathBubbles.h"}},
 
         {bake::addCopyJobs, {"tools/bake/pictures"}},
     };

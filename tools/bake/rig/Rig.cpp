@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "bake/core/Error.h"
+#include "bake/rig/Foam.h"
 
 namespace bake {
 namespace {
@@ -125,7 +126,11 @@ private:
         for (pugi::xml_node part : parts_) waiting.append_move(part).remove_attribute("display");
         for (size_t index = 0; index < parts_.size(); ++index) {
             figure_.append_move(parts_[index]);
-            addSlot(slots[index], svg_.render(), topLeft);
+            if (slots[index].name == kFoamPart) {
+                addFoam(slots[index], parts_[index], topLeft);
+            } else {
+                addSlot(slots[index], svg_.render(), topLeft);
+            }
             waiting.append_move(parts_[index]);
         }
     }
@@ -152,6 +157,19 @@ private:
         rig_.pictures.push_back({slot.name, canvas.cropped({box.x - kClearEdge, box.y - kClearEdge,
                                                             box.width + 2 * kClearEdge, box.height + 2 * kClearEdge})});
         rig_.slots.push_back(std::move(slot));
+    }
+
+    // Each child of the part is one kind of clump.
+    void addFoam(Rig::Slot slot, pugi::xml_node part, Vec2 topLeft) {
+        const size_t first = rig_.slots.size();
+        for (const pugi::xml_node clump : part.children()) setAttribute(clump, "display", "none");
+        for (const pugi::xml_node clump : part.children()) {
+            slot.name = "foam-" + std::to_string(rig_.slots.size() - first + 1);
+            setAttribute(clump, "display", "inline");
+            addSlot(slot, svg_.render(), topLeft);
+            setAttribute(clump, "display", "none");
+        }
+        spreadFoam(rig_, first);
     }
 
     void readMoves() {
