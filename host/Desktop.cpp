@@ -1,0 +1,152 @@
+#include "host/Desktop.h"
+
+#include <SDL_image.h>
+
+#include <random>
+#include <stdexcept>
+#include <thread>
+
+#include "engine/app/Director.h"
+#include "engine/audio/Audio.h"
+#include "host/Folders.h"
+
+namespace host {
+namespace {
+
+using engine::director;
+using engine::Vec2;
+using Seconds = std::chrono::duration<float>;
+
+constexpr const char* kTitle = "Ant to Zebra";
+constexpr int kWidth = 1024;
+constexpr int kHeight = 768;
+constexpr int kShrinkLimit = 4;        // the window may shrink to a quarter
+constexpr float kLongestStep = 0.25f;  // seconds; after a stall the game goes on from where it was
+constexpr Fingers::Contact kMouse{.device = SDL_MOUSE_TOUCHID};
+
+// Left to itself, SDL makes do without a display, and the game would run unseen.
+void openDisplay() {
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    const bool hasWayland = SDL_getenv("WAYLAND_DISPLAY") != nullptr;
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, hasWayland ? "x11,wayland" : "x11,kmsdrm");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        throw std::runtime_error(std::string("There is no display to open a window on: ") + SDL_GetError());
+    }
+}
+
+engine::Window openWindow(const engine::SurfaceAttributes& surface) {
+    openDisplay();
+    engine::Window window(kTitle, kWidth, kHeight, surface);
+    engine::audio::open();
+    SDL_SetWindowMinimumSize(window.handle(), kWidth / kShrinkLimit, kHeight / kShrinkLimit);
+    if (SDL_Surface* icon = IMG_Load((assetFolder() / "Host_Icon.png").c_str())) {
+        SDL_SetWindowIcon(window.handle(), icon);
+        SDL_FreeSurface(icon);
+    }
+    SDL_StopTextInput();
+    return window;
+}
+
+// From shares of the window, counted from its top left.
+Vec2 designPoint(float across, float down) {
+    const engine::Size design = director().winSize();
+    return {across * design.width, (1 - down) * design.height};
+}
+
+Fingers::Contact contactOf(const SDL_TouchFingerEvent& touch) {
+    return {.device = touch.touchId, .id = touch.fingerId};
+}
+
+Vec2 pointOf(const SDL_TouchFingerEvent& touch) {
+    return designPoint(touch.x, touch.y);
+}
+
+}  // namespace
+
+Desktop::Desktop(engine::Application& game)
+    : window_(openWindow(game.surfaceAttributes())),
+      runtime_(window_, {.assets = assetFolder(), .data = dataFolder(), .seed = std::random_device()()}),
+      fingers_([this](const FingerEvent& event) { activity_.hear(event); }) {
+    if (!game.launch()) throw std::runtime_error("The game did not launch");
+    SDL_ShowWindow(window_.handle());
+    SDL_GL_SetSwapInterval(1);
+}
+
+void Desktop::run() {
+    lastFrame_ = nextFrame_ = Clock::now();
+    while (!activity_.isFinished()) {
+        if (runtime_.isInBackground()) {
+            sleepInBackground();
+        } else {
+            showFrame();
+            keepPace();
+        }
+        for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
+    }
+}
+
+void Desktop::handle(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_QUIT: activity_.finish(); break;
+        case SDL_WINDOWEVENT: handleWindowEvent(event.window); break;
+        case SDL_KEYUP:
+            if (event.key.keysym.sym == SDLK_ESCAPE) activity_.pressBack();
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.button == SDL_BUTTON_LEFT)
+                fingers_.press(kMouse, mousePoint(event.button.x, event.button.y));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button == SDL_BUTTON_LEFT)
+                fingers_.release(kMouse, mousePoint(event.button.x, event.button.y));
+            break;
+        case SDL_MOUSEMOTION: fingers_.move(kMouse, mousePoint(event.motion.x, event.motion.y)); break;
+        case SDL_FINGERDOWN: fingers_.press(contactOf(event.tfinger), pointOf(event.tfinger)); break;
+        case SDL_FINGERMOTION: fingers_.move(contactOf(event.tfinger), pointOf(event.tfinger)); break;
+        case SDL_FINGERUP: fingers_.release(contactOf(event.tfinger), pointOf(event.tfinger)); break;
+    }
+}
+
+void Desktop::handleWindowEvent(const SDL_WindowEvent& event) {
+    switch (event.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED: runtime_.followWindowSize(); break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
+            fingers_.cancelAll();
+            runtime_.setInBackground(true);
+            break;
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED: runtime_.setInBackground(false); break;
+    }
+}
+
+void Desktop::sleepInBackground() {
+    SDL_WaitEvent(nullptr);
+    lastFrame_ = Clock::now();
+}
+
+void Desktop::showFrame() {
+    const Clock::time_point now = Clock::now();
+    fingers_.deliverMoves();
+    director().tick(std::min(Seconds(now - std::exchange(lastFrame_, now)).count(), kLongestStep));
+    director().draw(activity_.dialog());
+    SDL_GL_SwapWindow(window_.handle());
+}
+
+// The swap alone keeps the pace only on a display of the game's own rate.
+void Desktop::keepPace() {
+    const auto interval = std::chrono::duration_cast<Clock::duration>(Seconds(director().frameInterval()));
+    nextFrame_ = std::max(nextFrame_ + interval, Clock::now() - interval);
+    std::this_thread::sleep_until(nextFrame_);
+}
+
+Vec2 Desktop::mousePoint(int x, int y) const {
+    int width = 1, height = 1;
+    SDL_GetWindowSize(window_.handle(), &width, &height);
+    return designPoint(static_cast<float>(x) / width, static_cast<float>(y) / height);
+}
+
+}  // namespace host

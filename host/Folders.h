@@ -1,0 +1,15 @@
+// Where things lie. The game's library and assets are found from the place of the running program,
+// in a build tree and in an installed one.
+#pragma once
+
+#include <filesystem>
+
+namespace host {
+
+std::filesystem::path gameLibrary();
+std::filesystem::path assetFolder();
+
+// The user's data folder, by the desktop's convention. It is made when something is first written there.
+std::filesystem::path dataFolder();
+
+}  // namespace host
