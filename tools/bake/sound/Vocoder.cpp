@@ -120,7 +120,9 @@ Frame frameAt(const std::vector<Frame>& frames, double index) {
     const auto blend = [&](float from, float to) { return std::lerp(from, to, part); };
     std::ranges::transform(frame.shape, next.shape, frame.shape.begin(), blend);
     std::ranges::transform(frame.voicing, next.voicing, frame.voicing.begin(), blend);
-    frame.pitch = std::lerp(frame.pitch, next.pitch, double(part));
+    // A pitch of 0 means none: gliding towards it would make the voice creak on its way into a hiss.
+    const bool bothVoiced = frame.pitch > 0 && next.pitch > 0;
+    frame.pitch = bothVoiced ? std::lerp(frame.pitch, next.pitch, double(part)) : std::max(frame.pitch, next.pitch);
     return frame;
 }
 
