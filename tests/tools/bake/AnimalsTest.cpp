@@ -4,6 +4,7 @@
 
 #include "bake/sheets/Fit.h"
 #include "cards/CardTable.h"
+#include "care/BathBubbles.h"
 #include "care/FeedingTable.h"
 #include "tracing/AnimalRoster.h"
 
@@ -76,6 +77,20 @@ TEST_P(BakedAnimal, MovesForAsLongAsTheScenesWait) {
 
 INSTANTIATE_TEST_SUITE_P(Roster, BakedAnimal, testing::Range(1, kAnimalCount + 1),
                          [](const auto& test) { return AnimalRoster::mixedName(test.param); });
+
+TEST(BathAnimals, EachBubbleMarkerLiesOverTheSlotThatItDrives) {
+    for (const BathBubbles& bath : kBathBubbles) {
+        skeleton::Skeleton animal = Puppet::fromBaked(ASSET_FOLDER, std::string(bath.animalName)).skeleton();
+        for (const skeleton::SlotData& slot : animal.data().slots) animal.findSlot(slot.name)->color.a = 0;
+        for (int marker = 1; marker < bath.count(); ++marker) {
+            skeleton::Slot* bubble = animal.findSlot("Bubble" + std::to_string(marker + 1));
+            ASSERT_NE(bubble, nullptr) << bath.animalName << ' ' << marker;
+            bubble->color.a = 1;
+            EXPECT_LT(distance(animal.bounds().center(), bath.animal.toSkeleton(bath.place(marker))), 8);
+            bubble->color.a = 0;
+        }
+    }
+}
 
 }  // namespace
 }  // namespace bake
