@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 
 #include "engine/base/Geometry.h"
 
@@ -50,9 +51,9 @@ struct Letter {
     Stroke strokes[kMostStrokes];
     int placedDots[3] = {};  // numbers, from 1, of the dots that stand in place at once and do not fly in
 
-    constexpr int strokeCount() const {
+    constexpr std::span<const Stroke> usedStrokes() const {
         int count = 0;
         while (count < kMostStrokes && strokes[count].segments[0].shape != Segment::Shape::kNone) ++count;
-        return count;
+        return {strokes, strokes + count};
     }
 };

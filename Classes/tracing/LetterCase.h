@@ -1,0 +1,25 @@
+// All in which tracing a capital letter differs from tracing a small one.
+#pragma once
+
+#include <span>
+
+#include "engine/scene/Scene.h"
+#include "tracing/Letter.h"
+
+class MaskNode;
+
+struct LetterCase {
+    // How a finished stroke is greeted.
+    enum class Cheer { kPoppingDots, kStarPuff };
+
+    std::span<const Letter> letters;
+    const char* artPattern;  // takes the letter's number
+    engine::Vec2 artOffset;  // from the middle of the screen
+    MaskNode** publishedMask;
+    int endSlack;           // a stroke is finished within this many points of its last
+    int longestFirstPause;  // seconds between the pulses of the first dot
+    Cheer cheer;
+    bool speaksOnOpening;
+    bool nextArrowSilences;
+    engine::Ref<engine::Scene> (*createNextScene)();
+};
