@@ -5,6 +5,10 @@
 #include "frame/GameState.h"
 #include "frame/LevelScreen.h"
 #include "frame/MainScreen.h"
+#include "tracing/AlphabatTracing.h"
+#include "tracing/Alphabet_Level_Screen.h"
+#include "tracing/Connect_Dot.h"
+#include "tracing/SmallTracing.h"
 
 std::span<const CatalogScene> sceneCatalog() {
     static constexpr CatalogScene kScenes[] = {
@@ -23,10 +27,14 @@ std::span<const CatalogScene> sceneCatalog() {
         // Puzzle
 
         // Dot-to-dot
+        {"Connect_Dot", kDotToDot, Connect_Dot::createScene, &kDotToDotAnimal},
 
         // Spot the difference
 
         // Tracing
+        {"Alphabet_Level_Screen", kTracing, Alphabet_Level_Screen::createScene},
+        {"AlphabatTracing", kTracing, AlphabatTracing::createScene},
+        {"SmallTracing", kTracing, SmallTracing::createScene},
 
         // Spelling
         {"SpelingView", kSpelling, SpelingView::createScene},

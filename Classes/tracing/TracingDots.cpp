@@ -47,7 +47,8 @@ void shakeIfSeen(Sprite* dot) {
 
 TracingDots::TracingDots(Node& layer, const LetterCase& letterCase, const Letter& letter)
     : layer_(layer), case_(letterCase) {
-    for (const Stroke& stroke : letter.usedStrokes()) DotPoints.insert(DotPoints.end(), {stroke.startDot, stroke.endDot});
+    for (const Stroke& stroke : letter.usedStrokes())
+        DotPoints.insert(DotPoints.end(), {stroke.startDot, stroke.endDot});
     while (DotSprites.size() < DotPoints.size()) {
         Sprite* added = DotSprites.emplace_back(addSprite(layer, kPinkDot, {}, kDotZ));
         added->setVisible(false);

@@ -47,7 +47,7 @@ void TracingMeal::layAlong(const StrokePath& path) {
 void TracingMeal::serve(int strokeNo, float firstWait) {
     servedStroke_ = strokeNo;
     Obj_no = 0;
-    for (int i = 0; Sprite* food : served()) popIn(food, firstWait + 0.15f * i++, scaleTo(0.2f, 1));
+    for (int i = 0; Sprite * food : served()) popIn(food, firstWait + 0.15f * i++, scaleTo(0.2f, 1));
 }
 
 void TracingMeal::eatNear(Vec2 finger) {
@@ -63,7 +63,7 @@ void TracingMeal::eatNear(Vec2 finger) {
 
 void TracingMeal::bringBackEaten() {
     Obj_no = 0;
-    for (int eaten = 0; Sprite* food : served()) {
+    for (int eaten = 0; Sprite * food : served()) {
         if (food->isVisible()) continue;
         food->setScale(0);
         popIn(food, 0.1f + 0.1f * eaten++, sequence(show(), scaleTo(0.2f, 1)));

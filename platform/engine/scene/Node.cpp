@@ -106,8 +106,8 @@ void Node::stopAllActions() {
     for (const Ref<Action>& action : std::exchange(actions_, {})) action->halt(Action::Halt::Stop);
 }
 
-bool Node::hasRunningActions() const {
-    return std::ranges::any_of(actions_, &Action::isRunning);
+int Node::runningActionCount() const {
+    return static_cast<int>(std::ranges::count_if(actions_, &Action::isRunning));
 }
 
 void Node::scheduleOnce(float seconds, std::function<void()> function, std::string key) {

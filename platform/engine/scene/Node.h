@@ -82,7 +82,8 @@ public:
     bool isRunning() const { return isRunning_; }
     void runAction(const Ref<Action>& action);
     void stopAllActions();
-    bool hasRunningActions() const;
+    int runningActionCount() const;
+    bool hasRunningActions() const { return runningActionCount() > 0; }
     // Timers are not actions: they do not make a node busy. One with a key replaces a waiting one of the same key.
     void scheduleOnce(float seconds, std::function<void()> function, std::string key = {});
     // Has `update` called on every frame.
