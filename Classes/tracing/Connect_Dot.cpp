@@ -157,8 +157,8 @@ void Connect_Dot::closePicture() {
 void Connect_Dot::Complet() {
     log::debug("Complet");
     AnimalCharacter::react(Charater, "Tap");
-    Charater->runAction(sequence(SoundAction::create(format("Animal_Sfx_%d.mp3", AnimalNo), 2),
-                                 SoundAction::create(format("Object_%d.mp3", AnimalNo), 0.85),
+    Charater->runAction(sequence(SoundAction::create(AnimalRoster::callSound(AnimalNo), 2),
+                                 SoundAction::create(AnimalRoster::nameVoice(AnimalNo), 0.85),
                                  call([this] { Idel(); })));
     LineNode->clear();
     for (Sprite* dot : DotSprites) dot->setVisible(false);

@@ -26,7 +26,7 @@ LetterTracer::LetterTracer(Layer& layer, const LetterCase& letterCase)
       meal_(layer) {
     ++Ads_Count;
     SettingPanel = layer.addChild(Setting_panel::create(), kSettingsZ);
-    if (case_.speaksOnOpening) audio::playEffect(format("Letters_%d.mp3", AnimalNo));
+    if (case_.speaksOnOpening) audio::playEffect(AnimalRoster::letterNameVoice(AnimalNo));
 
     SetPath();
     addMarkers();
@@ -139,7 +139,7 @@ void LetterTracer::SetNextButton() {
 void LetterTracer::Complet() {
     meal_.hideEater();
     addParticles(layer_, "Blast_Star.plist", sheet_.letterCentre(), kStarsZ);
-    audio::playEffect(format("%c.mp3", 'A' + AnimalNo - 1));
+    audio::playEffect(AnimalRoster::letterSoundVoice(AnimalNo));
     layer_.scheduleOnce(4, [this] { SetSpeling(); });
 }
 
@@ -161,15 +161,15 @@ void LetterTracer::bringInAnimal() {
     AnimalCharacter::hideAccessories(animal, AnimalNo);
     if (dotPicture(AnimalNo).hidesShadowSlot) mHelper::hideSlot(animal, "Shadow");  // the same rule as in dot-to-dot
 
-    animal->runAction(sequence(SoundAction::create(format("Letters_%d.mp3", AnimalNo), 0.7),
+    animal->runAction(sequence(SoundAction::create(AnimalRoster::letterNameVoice(AnimalNo), 0.7),
                                SoundAction::create("isfor.mp3", 0.65),
-                               SoundAction::create(format("Object_%d.mp3", AnimalNo), 2)));
+                               SoundAction::create(AnimalRoster::nameVoice(AnimalNo), 2)));
     animal->runAction(sequence(delay(0.3f), easeBackOut(moveTo(0.35f, {winCenter().x + 50, 210})), scaleTo(0.2f, 0.51f),
                                scaleTo(0.2f, 0.53f)));
 }
 
 void LetterTracer::ZoomNext() {
-    if (AnimalNo == AnimalRoster::kCount) return SettingPanel->OpenSettingPanel();
+    if (AnimalNo == kZebra) return SettingPanel->OpenSettingPanel();
     NextButton->runAction(sequence(delay(0.1f), scaleTo(0.3f, 1), Arrow::pulsing()));
 }
 

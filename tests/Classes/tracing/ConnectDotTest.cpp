@@ -8,7 +8,6 @@ using namespace engine;
 using namespace support;
 using namespace testing;
 
-constexpr int kLion = 12;
 constexpr Color kDragged{252, 62, 98};
 constexpr Color kTapped{255, 0, 0};
 
@@ -56,7 +55,7 @@ TEST_P(EveryPicture, IsFinishedByDraggingAndByTapping) {
                     AllOf(SizeIs(dotCount), Each(Field(&DrawNode::Segment::color, drags ? kDragged : kTapped))));
         EXPECT_THAT(band(), IsEmpty());
         EXPECT_TRUE(animal().isVisible());
-        EXPECT_EQ(animal().file(), format("%s.json", AnimalRoster::mixedName(number)));
+        EXPECT_EQ(animal().file(), std::string(AnimalRoster::mixedName(number)) + ".json");
 
         forgetEvents();
         wait(5);
@@ -68,7 +67,7 @@ TEST_P(EveryPicture, IsFinishedByDraggingAndByTapping) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Roster, EveryPicture, Range(1, AnimalRoster::kCount + 1));
+INSTANTIATE_TEST_SUITE_P(Roster, EveryPicture, Range(1, kAnimalCount + 1));
 
 TEST_F(DotToDot, OnlyThePenAndTheNextDotCount) {
     open("Connect_Dot", kLion);

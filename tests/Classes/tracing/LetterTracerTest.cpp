@@ -1,5 +1,5 @@
 #include "frame/Setting_panel.h"
-#include "skeleton/SkeletonNode.h"
+#include "frame/mHelper.h"
 #include "support/GameTest.h"
 #include "tracing/AlphabatTracing.h"
 #include "tracing/AnimalRoster.h"
@@ -53,7 +53,7 @@ public:
         Vec2 finger = eater().position();
         down(0, finger);
         for (int i = 1; i <= last && timesPlayed("test2.mp3") == finished; ++i) {
-            if (i < last && distance(finger, path[i] + wobble) < 20) continue;
+            if (i < last && distance(finger, path[i] + wobble) < 12) continue;
             move(0, finger = path[i] + wobble);
         }
     }
@@ -88,14 +88,14 @@ TEST_P(EveryLetter, IsTracedToItsAnimal) {
     EXPECT_THAT(Names(heard.end() - 5, heard.end()),
                 ElementsAre(format("%c.mp3", 'A' + number - 1), "effect_clap_1.mp3", format("Letters_%d.mp3", number),
                             "isfor.mp3", format("Object_%d.mp3", number)));
-    EXPECT_EQ(layer<SkeletonNode>().file(), format("%s.json", AnimalRoster::mixedName(number)));
+    EXPECT_EQ(layer<SkeletonNode>().file(), std::string(AnimalRoster::mixedName(number)) + ".json");
     EXPECT_THAT(layer<SkeletonNode>().position(), IsNear({562, 210}));
     EXPECT_EQ(layer<Label>().text(), AnimalRoster::upperName(number));
     EXPECT_THAT(layer<Label>().position(), IsNear({512, 150}));
     EXPECT_EQ(store::getInt(format("Level2_Star%d", number)), 1);
     EXPECT_EQ(foodInSight(), 0);
 
-    const bool isLast = number == AnimalRoster::kCount;
+    const bool isLast = number == kZebra;
     EXPECT_EQ(layer<Setting_panel>().isOpen(), isLast);
     EXPECT_EQ(shows("food_next.png"), !isLast);
 }
@@ -122,6 +122,7 @@ INSTANTIATE_TEST_SUITE_P(Small, EveryLetter, Range<char>('a', 'z' + 1));
 
 TEST_F(Tracing, AStrokeStartsAgainWhenTheFingerGoesBackStraysOrIsLost) {
     const StrokePath path = pathOf(strokesOf('L')[0]);
+    const Vec2 painted = path[30] + Vec2{26, 0};  // beside the food
     const std::pair<const char*, std::function<void()>> slips[] = {
         {"goes back", [&] { move(0, path[40]); }},
         {"strays",
@@ -137,13 +138,14 @@ TEST_F(Tracing, AStrokeStartsAgainWhenTheFingerGoesBackStraysOrIsLost) {
         const int served = foodInSight();
         traceUpTo(path, 60);
         ASSERT_LT(foodInSight(), served);
-        ASSERT_THAT(picture().at(path[20]), IsColor(kYellow));
+        wait(1);  // for the crumbs to clear
+        ASSERT_THAT(picture().at(painted), IsColor(kYellow));
 
         slip();
         EXPECT_EQ(eater().position(), path[0]);
         wait(1);
         EXPECT_EQ(foodInSight(), served);
-        EXPECT_THAT(picture().at(path[30] + Vec2{26, 0}), Not(IsColor(kYellow)));
+        EXPECT_THAT(picture().at(painted), Not(IsColor(kYellow)));
 
         traceStroke(strokesOf('L')[0]);
         EXPECT_EQ(timesPlayed("test2.mp3"), 1);

@@ -11,16 +11,16 @@ using Masking = EngineTest;
 
 TEST_F(Masking, ErasesTheObjectAsFarAsTheMaskIsOpaque) {
     writePicture("object.png", 200, 200, {200, 100, 40});
-    const Ref<Sprite> object = Sprite::create("object.png");
+    const auto object = Sprite::create("object.png");
     object->setPosition({300, 200});
 
     for (const auto& [alpha, left] : {std::pair{255, kTransparent}, std::pair{128, Color{100, 50, 20, 127}}}) {
         const std::string file = format("mask%d.png", alpha);
         writePicture(file, 40, 40, {255, 255, 255, std::uint8_t(alpha)});
-        const Ref<Sprite> hole = Sprite::create(file);
+        const auto hole = Sprite::create(file);
         hole->setPosition({300, 250});
 
-        const Ref<MaskNode> node = MaskNode::createMaskForObject(object.get(), hole.get());
+        const auto node = MaskNode::createMaskForObject(object.get(), hole.get());
         node->mask();
         const Picture masked{node->getMasked()->readPixels()};
         EXPECT_THAT(masked.at({300, 250}), IsColor(left));
