@@ -102,7 +102,7 @@ TEST_F(DotToDot, TheNextTouchCarriesAPenWhoseTouchWasCancelled) {
 TEST_F(DotToDot, TheAnimalIsKeptAcrossRunsAndWrapsAfterTheZebra) {
     open("Connect_Dot", 25);
     joinByTapping();
-    back();
+    open("Alphabet_Level_Screen");
     wait(2);
     EXPECT_EQ(store::getInt("Connect_Dot"), 25) << "left before the reward";
 

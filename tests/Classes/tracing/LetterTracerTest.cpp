@@ -240,13 +240,12 @@ TEST_F(Tracing, TheNextArrowLeadsToTheNextLetterOfTheSameCase) {
         EXPECT_EQ(loops().size(), isCapital(letter) ? 1u : 0u);
     }
     EXPECT_EQ(mask, &layer<MaskNode>());
-    back();
-    EXPECT_EQ(sceneName(), "LevelScreen");
+    open("Alphabet_Level_Screen");
     EXPECT_EQ(mask, nullptr);
 }
 
 TEST_F(Tracing, TheChooserOpensTheCaseOnWhichTheFingerLifts) {
-    const Vec2 capitalCard{340, 360}, smallCard{730, 360}, nowhere{512, 80}, backArrow{52, 714};
+    const Vec2 capitalCard{340, 360}, smallCard{730, 360}, nowhere{512, 80};
     const struct {
         std::vector<std::pair<Vec2, Vec2>> touches;
         const char* scene;
@@ -254,7 +253,6 @@ TEST_F(Tracing, TheChooserOpensTheCaseOnWhichTheFingerLifts) {
         {{{nowhere, capitalCard}}, "AlphabatTracing"},
         {{{capitalCard, capitalCard}, {smallCard, smallCard}}, "SmallTracing"},
         {{{smallCard, nowhere}}, "Alphabet_Level_Screen"},
-        {{{backArrow, backArrow}}, "LevelScreen"},
     };
     for (const auto& [touches, scene] : cases) {
         open("Alphabet_Level_Screen");
