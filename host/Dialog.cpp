@@ -15,13 +15,13 @@ constexpr Vec2 kLift{0, 20};  // makes up for the buttons that hang below the pa
 constexpr float kPressedScale = 0.88f;
 
 // In the panel's space.
-constexpr float kButtonY = 52;
+constexpr float kButtonY = 42;
 constexpr float kButtonOffset = 120;
 constexpr Rect kMount{64, 212, 512, 384};
 constexpr float kLineX = 126;
 constexpr float kLineWidth = 464;
-constexpr float kFolderLineY = 168;
-constexpr float kFileLineY = 138;
+constexpr float kFolderLineY = 174;
+constexpr float kFileLineY = 146;
 
 const TextStyle kLineStyle{.font = "Chalkboard.ttf", .size = 22, .color = {122, 62, 24}};
 

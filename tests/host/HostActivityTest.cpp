@@ -13,8 +13,8 @@ using enum FingerEvent::Phase;
 
 class HostActivityTest : public EngineTest {
 protected:
-    static constexpr Vec2 kCross{392, 226};
-    static constexpr Vec2 kTick{632, 226};
+    static constexpr Vec2 kCross{392, 216};
+    static constexpr Vec2 kTick{632, 216};
 
     HostActivityTest() {
         scene().setKeyListener([this](KeyCode) { game_.emplace_back("back"); });
