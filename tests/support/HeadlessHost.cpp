@@ -8,6 +8,15 @@
 #include "engine/app/Director.h"
 #include "engine/app/NativeInterface.h"
 
+// Asked for by LeakSanitizer. SDL's video start-up loses one block inside the desktop's message bus library.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1\n";
+}
+
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+
 namespace support {
 namespace {
 
