@@ -27,6 +27,7 @@ struct State {
     std::unique_ptr<Speaker> speaker;
     std::map<std::string, LoadedEffect> effects;
     std::map<EffectId, std::string> loops;
+    EffectId lastStopped = 0;
     float effectsVolume = 1;
     float musicVolume = 1;
     bool effectsPaused = false;
@@ -92,6 +93,7 @@ EffectId loopEffect(std::string_view file) {
 
 void stopEffect(EffectId id) {
     if (speaker()) speaker()->stopEffect(id);
+    state().lastStopped = id;
     if (const auto loop = state().loops.extract(id)) report(EventKind::Stop, loop.mapped());
 }
 
@@ -145,6 +147,10 @@ std::vector<std::string> soundingLoops() {
     std::vector<std::string> loops;
     for (const auto& [id, file] : state().loops) loops.push_back(file);
     return loops;
+}
+
+EffectId lastStoppedEffect() {
+    return state().lastStopped;
 }
 
 bool areEffectsPaused() {

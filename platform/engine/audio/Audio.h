@@ -27,6 +27,7 @@ void setMusicVolume(float volume);  // 0 to 1
 float musicVolume();
 
 std::vector<std::string> soundingLoops();  // oldest first
+EffectId lastStoppedEffect();              // by its id
 bool areEffectsPaused();
 bool isMusicPaused();
 
