@@ -8,9 +8,6 @@ using namespace engine;
 
 namespace {
 
-constexpr Vec2 kRightArrowPlace{960, 705};
-constexpr Vec2 kLeftArrowPlace{850, 705};
-
 Label* addLine(Node& card, const std::string& text, int size, float boxWidth, float y) {
     const TextStyle style{.font = "VOGUEBOLD.TTF", .size = size, .color = {251, 0, 240}, .outline = 3};
     Label* label = card.addChild(Label::create(text, style, Size{boxWidth, 400}), 30);
@@ -43,8 +40,8 @@ bool FlashCard::init() {
     addHabitat();
     std::visit([this](const auto& entrance) { enter(entrance); }, card_.entrance);
     addWords();
-    addArrows();
-    listenToTouches(*this, {.began = [this](Vec2 point) { onTouchBegan(point); }});
+    arrows_ = AlphabetArrows::add(*this, {850, 705}, {960, 705});
+    listenToTouches(*this, {.began = [this](Vec2 point) { arrows_.turnIfAt(point, createScene); }});
     returnToChooserOnBackKey(*this);
     return true;
 }
@@ -85,13 +82,6 @@ void FlashCard::addWords() {
     speak(*addLine(*this, mixedName(animalNo_), 80, 380, 460), 1.8f, nameVoice(animalNo_), 1.0);
 }
 
-void FlashCard::addArrows() {
-    nextButton_ = Arrow::addNext(*this, kRightArrowPlace);
-    previousButton_ = Arrow::addPrevious(*this, animalNo_ == kZebra ? kRightArrowPlace : kLeftArrowPlace);
-    if (animalNo_ == kAnt) previousButton_->putAway();
-    if (animalNo_ == kZebra) nextButton_->putAway();
-}
-
 void FlashCard::Play_Rand() {
     animal_->runAction(SoundAction::create(AnimalRoster::callSound(animalNo_), 2.0));
     AnimalCharacter::react(animal_, "Tap", /*times=*/1, /*track=*/1);
@@ -107,19 +97,5 @@ void FlashCard::Idel() {
 }
 
 void FlashCard::NextZoom() {
-    if (animalNo_ == kZebra) {
-        settingPanel_->OpenSettingPanel();
-    } else {
-        nextButton_->pulse();
-    }
-}
-
-// A card takes no further touch once it has asked for another, so a second finger cannot turn two.
-void FlashCard::onTouchBegan(Vec2 point) {
-    const bool forwards = isAt(nextButton_, point);
-    if (!forwards && !isAt(previousButton_, point)) return;
-    silenceAndTap();
-    AnimalNo += forwards ? 1 : -1;
-    if (forwards) showFullScreenAdIfDue();
-    director().replaceScene(createScene());
+    inviteOnwards(animalNo_, *arrows_.next, *settingPanel_);
 }

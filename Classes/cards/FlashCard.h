@@ -22,13 +22,10 @@ private:
     void enter(const WalkIn& walk);
     void enter(const PopUp& popUp);
     void addWords();
-    void addArrows();
-    void onTouchBegan(engine::Vec2 point);
 
     const int animalNo_ = AnimalNo;
     const LetterCardHabitat& card_ = letterCardHabitat(animalNo_);
     Setting_panel* settingPanel_ = nullptr;
     SkeletonNode* animal_ = nullptr;
-    Arrow* nextButton_ = nullptr;
-    Arrow* previousButton_ = nullptr;
+    AlphabetArrows arrows_;
 };

@@ -198,11 +198,7 @@ void SpelingView::Complet() {
 }
 
 void SpelingView::NextZoom() {
-    if (animalNo_ == kZebra) {
-        settingPanel_->OpenSettingPanel();
-    } else {
-        nextButton_->pulse();
-    }
+    inviteOnwards(animalNo_, *nextButton_, *settingPanel_);
 }
 
 void SpelingView::goToNextAnimal() {

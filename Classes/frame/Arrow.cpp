@@ -1,6 +1,8 @@
 #include "frame/Arrow.h"
 
-#include "engine/Engine.h"
+#include "frame/Setting_panel.h"
+#include "frame/mHelper.h"
+#include "tracing/AnimalRoster.h"
 
 using namespace engine;
 
@@ -39,4 +41,30 @@ void Arrow::putAway() {
 
 void Arrow::pulse() {
     if (!std::exchange(hasPulsed_, true)) runAction(pulsing());
+}
+
+void inviteOnwards(int animalNo, Arrow& next, Setting_panel& flyOut) {
+    if (animalNo == kZebra) {
+        flyOut.OpenSettingPanel();
+    } else {
+        next.pulse();
+    }
+}
+
+AlphabetArrows AlphabetArrows::add(Node& parent, Vec2 left, Vec2 right) {
+    const AlphabetArrows arrows{Arrow::addPrevious(parent, AnimalNo == kZebra ? right : left),
+                                Arrow::addNext(parent, right)};
+    if (AnimalNo == kAnt) arrows.previous->putAway();
+    if (AnimalNo == kZebra) arrows.next->putAway();
+    return arrows;
+}
+
+// A scene takes no further touch once it has asked for another, so a second finger cannot turn two pages.
+void AlphabetArrows::turnIfAt(Vec2 point, Ref<Scene> (*createScene)()) const {
+    const bool forwards = isAt(next, point);
+    if (!forwards && !isAt(previous, point)) return;
+    silenceAndTap();
+    AnimalNo += forwards ? 1 : -1;
+    if (forwards) showFullScreenAdIfDue();
+    director().replaceScene(createScene());
 }

@@ -2,6 +2,7 @@
 // It is hidden by scale 0, which also keeps touches off it.
 #pragma once
 
+#include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 
 class Arrow : public engine::Sprite {
@@ -29,4 +30,21 @@ public:
 
 private:
     bool hasPulsed_ = false;
+};
+
+class Setting_panel;
+
+// The child has finished an animal: the next arrow pulses, or, after the zebra, the fly-out opens instead.
+void inviteOnwards(int animalNo, Arrow& next, Setting_panel& flyOut);
+
+// The two arrows that leaf through the alphabet. At either end only one shows, and at the zebra
+// the previous arrow takes the next one's place.
+struct AlphabetArrows {
+    Arrow* previous = nullptr;
+    Arrow* next = nullptr;
+
+    static AlphabetArrows add(engine::Node& parent, engine::Vec2 left, engine::Vec2 right);
+
+    // When the point is on an arrow, moves AnimalNo its way and replaces the scene by a new one.
+    void turnIfAt(engine::Vec2 point, engine::Ref<engine::Scene> (*createScene)()) const;
 };

@@ -2,6 +2,7 @@
 
 #include "cards/FlashCard.h"
 #include "cards/SpelingView.h"
+#include "care/FoodView.h"
 #include "frame/GameState.h"
 #include "frame/LevelScreen.h"
 #include "frame/MainScreen.h"
@@ -19,6 +20,7 @@ std::span<const CatalogScene> sceneCatalog() {
         {"FlashCard", kLetterCards, FlashCard::createScene},
 
         // Feeding
+        {"FoodView", kFeeding, FoodView::createScene},
 
         // Bath and hair salon
 

@@ -19,6 +19,7 @@ public:
     const std::string& file() const { return file_; }
     int particleCount() const { return static_cast<int>(particles_.size()); }
     void setStartColor(Color color);
+    void setLifespan(float seconds) { emitter_.lifespan.mean = seconds; }
 
 private:
     // Where a value is at birth and at death.

@@ -110,10 +110,14 @@ int Node::runningActionCount() const {
     return static_cast<int>(std::ranges::count_if(actions_, &Action::isRunning));
 }
 
-void Node::scheduleOnce(float seconds, std::function<void()> function, std::string key) {
+void Node::unschedule(std::string_view key) {
     for (const Timer& timer : timers_) {
-        if (!key.empty() && timer.key == key) timer.action->halt(Action::Halt::Drop);
+        if (timer.key == key) timer.action->halt(Action::Halt::Drop);
     }
+}
+
+void Node::scheduleOnce(float seconds, std::function<void()> function, std::string key) {
+    if (!key.empty()) unschedule(key);
     timers_.push_back({std::move(key), sequence(delay(seconds), call(std::move(function)))});
     timers_.back().action->start(*this);
 }

@@ -86,6 +86,7 @@ public:
     bool hasRunningActions() const { return runningActionCount() > 0; }
     // Timers are not actions: they do not make a node busy. One with a key replaces a waiting one of the same key.
     void scheduleOnce(float seconds, std::function<void()> function, std::string key = {});
+    void unschedule(std::string_view key);
     // Has `update` called on every frame.
     void scheduleUpdate() { wantsUpdates_ = true; }
 
