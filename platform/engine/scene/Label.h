@@ -1,4 +1,5 @@
-// One line of text, anchored at its middle. Given a box, it has that size and the text is centred in it.
+// One line of text, anchored at its middle. Given a box, it has that size and the text is centred in it,
+// narrowed if need be to keep a margin.
 #pragma once
 
 #include "engine/graphics/Text.h"
@@ -22,6 +23,7 @@ private:
 
     std::string text_;
     Ref<Texture> texture_;
+    Size textSize_;
 };
 
 }  // namespace engine
