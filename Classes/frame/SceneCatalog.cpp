@@ -2,6 +2,8 @@
 
 #include "cards/FlashCard.h"
 #include "cards/SpelingView.h"
+#include "care/BathView.h"
+#include "care/Bath_LevelScreen.h"
 #include "care/FoodView.h"
 #include "frame/GameState.h"
 #include "frame/LevelScreen.h"
@@ -23,6 +25,9 @@ std::span<const CatalogScene> sceneCatalog() {
         {"FoodView", kFeeding, FoodView::createScene},
 
         // Bath and hair salon
+        {"Bath_LevelScreen", kBath, Bath_LevelScreen::createScene},
+        {"BathView", kBath, BathView::createScene},
+        {"Bath_LevelScreen", kHairSalon, Bath_LevelScreen::createScene},
 
         // Doctor
 

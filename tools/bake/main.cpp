@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "bake/bath/BodyMasks.h"
 #include "bake/core/Oven.h"
 #include "bake/pictures/Copies.h"
 #include "bake/pictures/Pictures.h"
@@ -24,6 +25,9 @@ std::vector<bake::Oven::Recipe> recipes() {
 
         {bake::addPictureJobs, {"tools/bake/core", "tools/bake/pictures"}},
         {bake::addRigJobs, {"tools/bake/core", "tools/bake/rig", "Classes/care/BathBubbles.h"}},
+        {bake::addBodyMaskJobs,
+         {"tools/bake/core", "tools/bake/rig", "tools/bake/bath", "Classes/care/BathAnimals.h",
+          "Classes/care/BathBubbles.h"}},
 
         {bake::addCopyJobs, {"tools/bake/pictures"}},
     };
