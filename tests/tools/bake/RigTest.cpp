@@ -63,6 +63,26 @@ TEST_F(RigTest, ItsOwnLinesChangeThePlanWhichIsMirroredForTheOtherFacing) {
     EXPECT_EQ(colorAt(left, 0, 20), kBlue);
 }
 
+TEST_F(RigTest, ARigMayBorrowAnothersPartsAtAnotherSizeAndChangeSome) {
+    load("data-rig='waver'", "");
+    folder_.write("Toy.svg", R"(
+        <svg xmlns="http://www.w3.org/2000/svg" viewBox="-100 -100 200 100" data-rig="waver">
+          <g id="Toy" data-place="20 0 .5">
+            <use href="Robot.svg#Robot"/>
+            <g id="arm" data-pivot="0 -50"><rect y="-60" width="60" height="20" fill="blue"/></g>
+          </g>
+        </svg>)");
+    Tray tray;
+    Puppet toy = Puppet::fromSource(tray, folder_.path() / "Toy.svg");
+    toy.show("Hat");
+    EXPECT_EQ(toy.skeleton().quads().size(), 2u) << "the hand and one arm, but no hat";
+    EXPECT_EQ(colorAt(toy, 35, -25), kBlue);
+    EXPECT_EQ(colorAt(toy, 55, -25), kRed);
+
+    toy.pose("Wave", 0.5f);
+    EXPECT_EQ(colorAt(toy, 20, -75), kBlue) << "the open hand, with the pivot moved and the lift halved";
+}
+
 TEST_F(RigTest, AFaultySourceIsRefusedWithItsNameAndTheReason) {
     const struct {
         const char* motion;

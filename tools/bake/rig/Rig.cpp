@@ -7,6 +7,7 @@
 
 #include "bake/core/Error.h"
 #include "bake/rig/Foam.h"
+#include "bake/rig/Likeness.h"
 
 namespace bake {
 namespace {
@@ -34,12 +35,6 @@ std::vector<float> numbersOf(pugi::xml_node element, const char* attribute, size
     return numbers;
 }
 
-Vec2 pivotOf(pugi::xml_node part) {
-    if (!part.attribute("data-pivot")) return {};
-    const std::vector<float> place = numbersOf(part, "data-pivot", 2);
-    return {place[0], -place[1]};
-}
-
 void setAttribute(pugi::xml_node element, const char* name, const std::string& value) {
     element.remove_attribute(name);
     element.append_attribute(name) = value.c_str();
@@ -62,6 +57,8 @@ public:
     Rig read() {
         figure_ = svg_.root().find_child_by_attribute("g", "id", rig_.name.c_str());
         if (!figure_) throw std::runtime_error("a rig needs a top group with the id " + rig_.name);
+        borrowParts(svg_, figure_);
+        placeFigure();
         for (const pugi::xml_node part : figure_.children()) parts_.push_back(part);
         checkNames();
 
@@ -73,6 +70,22 @@ public:
     }
 
 private:
+    void placeFigure() {
+        if (!figure_.attribute("data-place")) return;
+        const std::vector<float> place = numbersOf(figure_, "data-place", 3);
+        offset_ = {place[0], place[1]};
+        scale_ = place[2];
+        std::ostringstream transform;
+        transform << "translate(" << offset_.x << ' ' << offset_.y << ") scale(" << scale_ << ')';
+        setAttribute(figure_, "transform", transform.str());
+    }
+
+    Vec2 pivotOf(pugi::xml_node part) const {
+        if (!part.attribute("data-pivot")) return {};
+        const std::vector<float> place = numbersOf(part, "data-pivot", 2);
+        return {offset_.x + place[0] * scale_, -(offset_.y + place[1] * scale_)};
+    }
+
     void checkNames() const {
         for (const pugi::xml_node part : parts_) {
             const std::string name = part.attribute("id").value();
@@ -185,6 +198,7 @@ private:
             for (Gesture& gesture : move.gestures) {
                 const bool hasASide = gesture.channel == Channel::Turn || gesture.channel == Channel::Forward;
                 if (facesLeft && hasASide) gesture.gain = -gesture.gain;
+                if (gesture.channel == Channel::Forward || gesture.channel == Channel::Up) gesture.gain *= scale_;
             }
             rig_.moves.emplace_back(name, std::move(move));
         }
@@ -200,6 +214,8 @@ private:
     Tray& tray_;
     Svg svg_;
     pugi::xml_node figure_;
+    Vec2 offset_;  // of the drawing, y down
+    float scale_ = 1;
     std::vector<pugi::xml_node> parts_;
     Rig rig_;
 };
