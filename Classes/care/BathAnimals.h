@@ -21,6 +21,7 @@ struct BathAnimal {
     std::string_view bathVoice;
     std::string_view dressUpVoice;
     std::string_view bathroom;
+    std::string_view shallows;  // the water in front of the feet, of an animal that stands in a pool
     Mask mask;
     engine::Vec2 capAnchor;
     engine::Vec2 gogglesAnchor;
@@ -34,14 +35,14 @@ inline constexpr BathAnimal::Mask kZebraAndLionMask{"Bath_Zebra.png", {502, 370}
 inline constexpr BathAnimal kBathAnimals[] = {
     {.coat = bathBubbles(1),
      .bathVoice = "Giraffe_Bath.mp3", .dressUpVoice = "Giraffe_Dressup.mp3", .bathroom = "Bathroom_Girraffe.png",
-     .mask = {"Bod_Giraffe.png", {497, 260}},
+     .shallows = "Shallows_Giraffe.png", .mask = {"Bod_Giraffe.png", {497, 260}},
      .capAnchor = {659.26f, 627.1f}, .gogglesAnchor = {697.2f, 590.16f},
      .dust = {{{376.23f, 185.33f}, {579.39f, 337.08f}, {647.28f, 537.25f}, {521.99f, 207.29f}}},
      .drops = {{{349.8f, 246.73f}, {631.84f, 488.33f}, {563.42f, 366.53f}, {418.16f, 262.2f}, {521.49f, 252.72f},
                 {361.28f, 177.84f}, {577.39f, 294.65f}, {453.6f, 232.75f}, {606.85f, 402.97f}, {472.57f, 292.15f}}}},
     {.coat = bathBubbles(2),
      .bathVoice = "Elephant_Bath.mp3", .dressUpVoice = "Elephant_Dressup.mp3", .bathroom = "Bathroom_Elephant.png",
-     .mask = {"Bath_Elephant.png", {502, 330}},
+     .shallows = "Shallows_Elephant.png", .mask = {"Bath_Elephant.png", {502, 330}},
      .capAnchor = {409.17f, 550.23f}, .gogglesAnchor = {344.78f, 440.41f},
      .dust = {{{636.3f, 405.96f}, {351.27f, 388.99f}, {495.03f, 457.38f}, {488.54f, 363.03f}}},
      .drops = {{{542.95f, 367.53f}, {421.15f, 499.81f}, {618.33f, 493.32f}, {641.29f, 357.05f}, {474.56f, 332.59f},

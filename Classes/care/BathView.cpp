@@ -52,6 +52,7 @@ void BathView::addAnimal() {
     audio::playEffect(facts_.bathVoice);
     animal_ = addChild(SkeletonNode::create(facts_.coat.animalName));
     place(*animal_, facts_.coat.animal);
+    if (!facts_.shallows.empty()) shallows_ = addBackdrop(*this, facts_.shallows);
     putOn(cap_, 0);
     putOn(goggles_, 0);
     Idel();

@@ -86,6 +86,7 @@ private:
 
     const BathAnimal& facts_ = bathAnimal(AnimalNo);
     engine::Sprite* bathroom_ = nullptr;
+    engine::Sprite* shallows_ = nullptr;  // null in a room without a pool
     SkeletonNode* animal_ = nullptr;
     Arrow* nextArrow_ = nullptr;
 

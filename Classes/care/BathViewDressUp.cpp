@@ -90,6 +90,7 @@ void BathView::leaveDressUp() {
 
 void BathView::setBathroomShown(bool shown) {
     bathroom_->setVisible(shown);
+    if (shallows_) shallows_->setVisible(shown);
     setToolsAtHand(shown);
     sideButtons_.front()->setTexture(format(kSideButtonPicture, shown ? kToDressUpPicture : kToBathPicture));
     // Only the lion has a tub.

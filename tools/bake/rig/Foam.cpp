@@ -29,15 +29,20 @@ std::string boneBeneath(const Rig& rig, Vec2 place, const std::string& otherwise
 void spreadFoam(Rig& rig, size_t firstClump) {
     const auto* bath = std::ranges::find(kBathBubbles, rig.name, &BathBubbles::animalName);
     if (bath == std::end(kBathBubbles)) throw std::runtime_error("only a bath animal can have foam");
-    const std::vector<Rig::Slot> clumps(rig.slots.begin() + firstClump, rig.slots.end());
+    std::vector<Rig::Slot> clumps, ownClumps;
+    for (const Rig::Slot& clump : std::span(rig.slots).subspan(firstClump)) {
+        (clump.name.starts_with(kFoamPart) ? ownClumps : clumps).push_back(clump);
+    }
     if (clumps.empty()) throw std::runtime_error("the foam needs at least one clump");
     rig.slots.resize(firstClump);
 
     for (int marker = 0; marker < bath->count(); ++marker) {
         // Marker 0 has no place, and the bath never shows its slot.
         const Vec2 place = bath->animal.toSkeleton(bath->place(std::max(marker, 1)));
-        Rig::Slot bubble = clumps[marker % clumps.size()];
-        bubble.name = std::string(kFoamPart) + std::to_string(marker + 1);
+        const std::string name = std::string(kFoamPart) + std::to_string(marker + 1);
+        const auto own = std::ranges::find(ownClumps, name, &Rig::Slot::name);
+        Rig::Slot bubble = own != ownClumps.end() ? *own : clumps[marker % clumps.size()];
+        bubble.name = name;
         bubble.bone = boneBeneath(rig, place, bubble.bone);
         bubble.scale = bath->markerScale / bath->animal.scale.y;
         bubble.centre = place + bubble.centre * bubble.scale;

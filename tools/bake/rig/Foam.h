@@ -9,6 +9,7 @@ namespace bake {
 inline constexpr std::string_view kFoamPart = "Bubble";
 
 // The rig's slots from `firstClump` on are the kinds of clump, drawn at the origin. They are replaced by the coat.
+// A clump that is named after a slot serves that slot alone.
 void spreadFoam(Rig& rig, size_t firstClump);
 
 }  // namespace bake

@@ -177,7 +177,8 @@ private:
         const size_t first = rig_.slots.size();
         for (const pugi::xml_node clump : part.children()) setAttribute(clump, "display", "none");
         for (const pugi::xml_node clump : part.children()) {
-            slot.name = "foam-" + std::to_string(rig_.slots.size() - first + 1);
+            const std::string numbered = "foam-" + std::to_string(rig_.slots.size() - first + 1);
+            slot.name = clump.attribute("id").as_string(numbered.c_str());
             setAttribute(clump, "display", "inline");
             addSlot(slot, svg_.render(), topLeft);
             setAttribute(clump, "display", "none");
