@@ -1,0 +1,49 @@
+#include "care/Bath_LevelScreen.h"
+#include "support/GameTest.h"
+
+using namespace engine;
+using namespace support;
+using namespace testing;
+
+namespace {
+
+using BathChooser = GameTest;
+
+TEST_F(BathChooser, EachCardOpensItsAnimalsBath) {
+    const struct {
+        Vec2 card;
+        const char* voice;
+    } cases[] = {{{350, 530}, "Giraffe_Bath.mp3"},
+                 {{350, 220}, "Elephant_Bath.mp3"},
+                 {{674, 530}, "zebra_Bath.mp3"},
+                 {{674, 220}, "Lion_Bath.mp3"}};
+    for (const auto& [card, voice] : cases) {
+        open("Bath_LevelScreen");
+        tap(card);
+        wait(0.5f);
+        EXPECT_EQ(sceneName(), "BathView");
+        EXPECT_THAT(sounds(), ElementsAre("Chooss_Animal.mp3", "click.mp3", voice));
+    }
+}
+
+TEST_F(BathChooser, TheFirstChoiceStands) {
+    open("Bath_LevelScreen");
+    tap(Vec2{674, 530});
+    tap(Vec2{350, 220});
+    wait(1);
+    EXPECT_EQ(AnimalNo, 3);
+    EXPECT_EQ(timesPlayed("zebra_Bath.mp3"), 1);
+}
+
+TEST_F(BathChooser, TheArrowAndTheBackKeyReturnToTheGames) {
+    open("Bath_LevelScreen");
+    tap(sprite("food_next.png"));
+    wait(0.5f);
+    EXPECT_EQ(sceneName(), "LevelScreen");
+
+    open("Bath_LevelScreen");
+    back();
+    EXPECT_EQ(sceneName(), "LevelScreen");
+}
+
+}  // namespace
