@@ -86,7 +86,12 @@ TEST(BathAnimals, EachBubbleMarkerLiesOverTheSlotThatItDrives) {
             skeleton::Slot* bubble = animal.findSlot("Bubble" + std::to_string(marker + 1));
             ASSERT_NE(bubble, nullptr) << bath.animalName << ' ' << marker;
             bubble->color.a = 1;
-            EXPECT_LT(distance(animal.bounds().center(), bath.animal.toSkeleton(bath.place(marker))), 8);
+            // A clump of its own may spread far to one side, but none has its marker at the very edge.
+            constexpr float kMargin = 20;
+            const engine::Rect foam = animal.bounds();
+            const auto core =
+                engine::Rect::around(foam.center(), {foam.width - 2 * kMargin, foam.height - 2 * kMargin});
+            EXPECT_TRUE(core.contains(bath.animal.toSkeleton(bath.place(marker)))) << bath.animalName << ' ' << marker;
             bubble->color.a = 0;
         }
     }
