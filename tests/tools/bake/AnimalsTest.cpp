@@ -13,10 +13,6 @@ namespace {
 
 class BakedAnimal : public testing::TestWithParam<int> {
 protected:
-    void SetUp() override {
-        if (!std::filesystem::exists(ASSET_FOLDER "/" + name_ + ".json")) GTEST_SKIP() << name_ << " is not drawn yet";
-    }
-
     Puppet puppet() const { return Puppet::fromBaked(ASSET_FOLDER, name_); }
 
     const int animalNo_ = GetParam();
