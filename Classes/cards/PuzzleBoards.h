@@ -10,6 +10,7 @@ struct PuzzleBoard {
     static constexpr engine::Vec2 kCentre{402, 384};
 
     Placement animal;
+    float boardRise = 0;  // how far above `animal` the targets lie, in skeleton space
     bool hidesShadowSlot;
     float shadowArtOffset;  // upwards from kCentre
     float strokeArtOffset;
@@ -19,9 +20,14 @@ struct PuzzleBoard {
     constexpr engine::Vec2 shadowArtPosition() const { return {kCentre.x, kCentre.y + shadowArtOffset}; }
     constexpr engine::Vec2 strokeArtPosition() const { return {kCentre.x, kCentre.y + strokeArtOffset}; }
 
+    // Where the pieces picture the animal, and so where it comes alive.
+    constexpr Placement animalOnBoard() const {
+        return {animal.position + engine::Vec2{0, boardRise * animal.scale.y}, animal.scale};
+    }
+
     // Pieces are numbered from 1, as their pictures are.
     constexpr engine::Vec2 target(int piece) const { return targets[piece - 1]; }
-    constexpr engine::Vec2 targetInSkeleton(int piece) const { return animal.toSkeleton(target(piece)); }
+    constexpr engine::Vec2 targetInSkeleton(int piece) const { return animalOnBoard().toSkeleton(target(piece)); }
 };
 
 // clang-format off
@@ -151,7 +157,7 @@ inline constexpr PuzzleBoard kPuzzleBoards[] = {
                  {476.56f, 270.69f}, {484.55f, 170.35f}, {372.23f, 313.62f}, {291.36f, 396.48f},
                  {179.55f, 382}, {303.35f, 180.34f}, {283.88f, 279.67f}, {156.09f, 253.71f}}},
     // Vulture
-    {.animal = {.position = {377.22f, 8.12f}, .scale = {-1.05f, 1.05f}},
+    {.animal = {.position = {377.22f, 8.12f}, .scale = {-1.05f, 1.05f}}, .boardRise = 100,
      .hidesShadowSlot = false, .shadowArtOffset = 30, .strokeArtOffset = 30, .pieceCount = 8,
      .targets = {{605.35f, 633.09f}, {476.56f, 494.82f}, {551.44f, 361.54f}, {308.34f, 509.79f},
                  {399.69f, 352.05f}, {245.44f, 407.96f}, {245.94f, 270.19f}, {177.05f, 183.83f}}},

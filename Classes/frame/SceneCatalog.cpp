@@ -1,6 +1,7 @@
 #include "frame/SceneCatalog.h"
 
 #include "cards/FlashCard.h"
+#include "cards/Puzzal_View.h"
 #include "cards/SpelingView.h"
 #include "care/BathView.h"
 #include "care/Bath_LevelScreen.h"
@@ -32,6 +33,7 @@ std::span<const CatalogScene> sceneCatalog() {
         // Doctor
 
         // Puzzle
+        {"Puzzal_View", kPuzzle, Puzzal_View::createScene, &kPuzzleAnimal},
 
         // Dot-to-dot
         {"Connect_Dot", kDotToDot, Connect_Dot::createScene, &kDotToDotAnimal},

@@ -8,6 +8,7 @@
 #include "bake/core/Oven.h"
 #include "bake/pictures/Copies.h"
 #include "bake/pictures/Pictures.h"
+#include "bake/puzzle/Puzzles.h"
 #include "bake/rig/Rigs.h"
 #include "bake/sheets/ContactSheets.h"
 #include "bake/sound/SoundJobs.h"
@@ -28,6 +29,9 @@ std::vector<bake::Oven::Recipe> recipes() {
         {bake::addBodyMaskJobs,
          {"tools/bake/core", "tools/bake/rig", "tools/bake/bath", "Classes/care/BathAnimals.h",
           "Classes/care/BathBubbles.h"}},
+        {bake::addPuzzleJobs,
+         {"tools/bake/core", "tools/bake/rig", "tools/bake/puzzle", "Classes/cards/PuzzleArt.h",
+          "Classes/cards/PuzzleBoards.h"}},
 
         {bake::addCopyJobs, {"tools/bake/pictures"}},
     };

@@ -17,10 +17,6 @@ constexpr int kHeight = 950;
 constexpr Vec2 kOrigin{650, 820};
 constexpr int kSolid = 128;
 
-// The vulture's board is drawn this much higher than the vulture stands.
-constexpr int kVulture = 22;
-constexpr Vec2 kVultureBoardRise{0, 100};
-
 Image picture(const Puppet& puppet) {
     Image image(kWidth, kHeight);
     puppet.draw(image.canvas(), kOrigin, {1, 1});
@@ -73,9 +69,7 @@ Marks marksOf(int animalNo) {
     const DotPicture& dots = dotPicture(animalNo);
     for (const Vec2 dot : dots.dots()) marks.outline.push_back(dots.animal.toSkeleton(dot));
     const PuzzleBoard& board = puzzleBoard(animalNo);
-    for (int piece = 1; piece <= board.pieceCount; ++piece) {
-        marks.pieces.push_back(board.targetInSkeleton(piece) - (animalNo == kVulture ? kVultureBoardRise : Vec2{}));
-    }
+    for (int piece = 1; piece <= board.pieceCount; ++piece) marks.pieces.push_back(board.targetInSkeleton(piece));
     return marks;
 }
 
