@@ -9,6 +9,7 @@
 #include "frame/GameState.h"
 #include "frame/LevelScreen.h"
 #include "frame/MainScreen.h"
+#include "salon/HairSalon.h"
 #include "tracing/AlphabatTracing.h"
 #include "tracing/Alphabet_Level_Screen.h"
 #include "tracing/Connect_Dot.h"
@@ -29,6 +30,7 @@ std::span<const CatalogScene> sceneCatalog() {
         {"Bath_LevelScreen", kBath, Bath_LevelScreen::createScene},
         {"BathView", kBath, BathView::createScene},
         {"Bath_LevelScreen", kHairSalon, Bath_LevelScreen::createScene},
+        {"HairSalon", kHairSalon, HairSalon::createScene},
 
         // Doctor
 
