@@ -1,6 +1,7 @@
 #include "care/Bath_LevelScreen.h"
 
 #include "care/BathView.h"
+#include "salon/HairSalon.h"
 
 using namespace engine;
 
@@ -54,7 +55,7 @@ void Bath_LevelScreen::onTouchEnded(Vec2 point) {
 }
 
 void Bath_LevelScreen::GotoPlay() {
-    if (Category == kBath) director().replaceScene(BathView::createScene());
+    director().replaceScene(Category == kBath ? BathView::createScene() : HairSalon::createScene());
 }
 
 void Bath_LevelScreen::GotoBack() {

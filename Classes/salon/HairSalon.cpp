@@ -21,8 +21,6 @@ constexpr int kLastAnimal = kSalonAnimals.size();
 constexpr float kShortestMove = 10;
 constexpr Vec2 kParticleParking{4545, 564564};
 constexpr Vec2 kToolDotParking{454564, 5454};
-// Front strands start out layered as a dryer held here would leave them: the lower over the higher.
-constexpr Vec2 kLayeringPoint{283, 0};
 
 }  // namespace
 

@@ -49,11 +49,7 @@ float Strand::cutRatio(Vec2 point) const {
 }
 
 void Strand::wear(const Hairdo& hairdo) {
-    if (hairdo.fanPoint && !style_.rotation) {
-        turnAwayFrom(*hairdo.fanPoint);
-    } else {
-        setRotation(style_.rotation.value_or(0));
-    }
+    setRotation(hairdo.rotationOf(style_));
     setLength(style_.length / kFullStrandLength);
     setType(style_.type);
     setColor(hairdo.color);
@@ -70,8 +66,7 @@ void Strand::trimToStub() {
 }
 
 void Strand::turnAwayFrom(Vec2 point) {
-    const Vec2 towards = point - root();
-    setRotation(270 - degrees(std::atan2(towards.y, towards.x)));
+    setRotation(rotationAwayFrom(point, root()));
 }
 
 void Strand::flutter() {

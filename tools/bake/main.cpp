@@ -10,6 +10,7 @@
 #include "bake/pictures/Pictures.h"
 #include "bake/puzzle/Puzzles.h"
 #include "bake/rig/Rigs.h"
+#include "bake/salon/SalonCards.h"
 #include "bake/sheets/ContactSheets.h"
 #include "bake/sound/SoundJobs.h"
 
@@ -32,6 +33,7 @@ std::vector<bake::Oven::Recipe> recipes() {
         {bake::addPuzzleJobs,
          {"tools/bake/core", "tools/bake/rig", "tools/bake/puzzle", "Classes/cards/PuzzleArt.h",
           "Classes/cards/PuzzleBoards.h"}},
+        {bake::addSalonCardJobs, {"tools/bake/core", "tools/bake/salon", "Classes/salon"}},
 
         {bake::addCopyJobs, {"tools/bake/pictures"}},
     };
