@@ -6,6 +6,16 @@
 #include "care/BathView.h"
 #include "care/Bath_LevelScreen.h"
 #include "care/FoodView.h"
+#include "doctor/Doctor_Ant.h"
+#include "doctor/Doctor_Bear.h"
+#include "doctor/Doctor_Duck.h"
+#include "doctor/Doctor_Elephant.h"
+#include "doctor/Doctor_Jaguar.h"
+#include "doctor/Doctor_Kangaroo.h"
+#include "doctor/Doctor_LevelScreen.h"
+#include "doctor/Doctor_Lion.h"
+#include "doctor/Doctor_Monkey.h"
+#include "doctor/Douctor_Quail.h"
 #include "frame/GameState.h"
 #include "frame/LevelScreen.h"
 #include "frame/MainScreen.h"
@@ -33,6 +43,16 @@ std::span<const CatalogScene> sceneCatalog() {
         {"HairSalon", kHairSalon, HairSalon::createScene},
 
         // Doctor
+        {"Doctor_LevelScreen", kDoctor, Doctor_LevelScreen::createScene},
+        {"Doctor_Bear", kDoctor, Doctor_Bear::createScene},
+        {"Doctor_Lion", kDoctor, Doctor_Lion::createScene},
+        {"Doctor_Kangaroo", kDoctor, Doctor_Kangaroo::createScene},
+        {"Doctor_Ant", kDoctor, Doctor_Ant::createScene},
+        {"Doctor_Elephant", kDoctor, Doctor_Elephant::createScene},
+        {"Doctor_Duck", kDoctor, Doctor_Duck::createScene},
+        {"Doctor_Jaguar", kDoctor, Doctor_Jaguar::createScene},
+        {"Douctor_Quail", kDoctor, Douctor_Quail::createScene},
+        {"Doctor_Monkey", kDoctor, Doctor_Monkey::createScene},
 
         // Puzzle
         {"Puzzal_View", kPuzzle, Puzzal_View::createScene, &kPuzzleAnimal},
