@@ -3,6 +3,7 @@
 #include "cards/FlashCard.h"
 #include "cards/Puzzal_View.h"
 #include "cards/SpelingView.h"
+#include "cards/Spot_Diffrent.h"
 #include "care/BathView.h"
 #include "care/Bath_LevelScreen.h"
 #include "care/FoodView.h"
@@ -61,6 +62,7 @@ std::span<const CatalogScene> sceneCatalog() {
         {"Connect_Dot", kDotToDot, Connect_Dot::createScene, &kDotToDotAnimal},
 
         // Spot the difference
+        {"Spot_Diffrent", kSpotTheDifference, Spot_Diffrent::createScene, &kSpotTheDifferenceAnimal},
 
         // Tracing
         {"Alphabet_Level_Screen", kTracing, Alphabet_Level_Screen::createScene},

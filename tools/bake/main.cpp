@@ -6,6 +6,7 @@
 
 #include "bake/bath/BodyMasks.h"
 #include "bake/core/Oven.h"
+#include "bake/differences/Differences.h"
 #include "bake/pictures/Copies.h"
 #include "bake/pictures/Pictures.h"
 #include "bake/puzzle/Puzzles.h"
@@ -34,6 +35,8 @@ std::vector<bake::Oven::Recipe> recipes() {
          {"tools/bake/core", "tools/bake/rig", "tools/bake/puzzle", "Classes/cards/PuzzleArt.h",
           "Classes/cards/PuzzleBoards.h"}},
         {bake::addSalonCardJobs, {"tools/bake/core", "tools/bake/salon", "Classes/salon"}},
+
+        {bake::addDifferenceJobs, {"tools/bake/core", "tools/bake/differences", "Classes/cards/SpotPictures.h"}},
 
         {bake::addCopyJobs, {"tools/bake/pictures"}},
     };

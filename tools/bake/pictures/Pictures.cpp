@@ -37,7 +37,7 @@ void bakeSheet(Tray& tray, const Svg& sheet) {
 
 void addPictureJobs(Oven& oven) {
     for (const std::filesystem::path& source : oven.sources(".svg")) {
-        if (isRig(source)) continue;
+        if (isRig(source) || source.stem().extension() == ".pair") continue;
         oven.add(source, [source](Tray& tray) {
             const Svg svg = Svg::load(tray, source);
             if (source.stem().extension() == ".sheet") {
