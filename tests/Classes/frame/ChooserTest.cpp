@@ -88,7 +88,7 @@ TEST_F(Chooser, ThePagerFollowsTheFingerAndSettlesWhenTheTouchIsLost) {
     expectOnPage(1);
 }
 
-TEST_F(Chooser, DISABLED_EachCardOpensItsGameAfterOneAdvertisementAndTheBackKeyReturns) {
+TEST_F(Chooser, EachCardOpensItsGameAfterOneAdvertisementAndTheBackKeyReturns) {
     const char* entries[] = {
         "FlashCard",   "FoodView",    "Bath_LevelScreen", "Bath_LevelScreen",      "Doctor_LevelScreen",
         "Puzzal_View", "Connect_Dot", "Spot_Diffrent",    "Alphabet_Level_Screen", "SpelingView"};
