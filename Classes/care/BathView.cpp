@@ -101,7 +101,7 @@ void BathView::onTouchEnded(Vec2 point) {
 void BathView::emptyHands() {
     stopToolSound();
     stickers_.endTouch();
-    putToolBack();
+    putToolsBack();
 }
 
 void BathView::goToNextAnimal() {

@@ -66,7 +66,7 @@ private:
     void useTool(engine::Vec2 point);
     bool rubBody(engine::Vec2 point);
     engine::Rect contactAround(engine::Vec2 point) const;
-    void putToolBack();
+    void putToolsBack();
     void startToolAnimation();
     void startToolSound();
     void stopToolSound();

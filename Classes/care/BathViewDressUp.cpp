@@ -13,6 +13,9 @@ constexpr int kTagsPerList = 100;  // a button's tag is its list's hundred and i
 constexpr const char* kListPrefixes[] = {"Dressup_Thumb_Cap_", "Dressup_Thumb_Googles_", "Dressup_Stickers_"};
 constexpr Size kListSize{200, 530};
 constexpr Vec2 kListPlace{20, 110};
+constexpr float kDressPanelX = 85;
+
+constexpr float kCapReactionSeconds = 2.67f, kGogglesReactionSeconds = 2;
 
 constexpr float kSideX = 940;
 constexpr const char* kSideButtonPicture = "Bath_Dress_Button_%d.png";
@@ -59,7 +62,7 @@ void BathView::pressSideButton(Vec2 point) {
     for (ScrollView* list : itemLists_) list->setX(-800);
     HideBath();
     if (itemMode_ == kSwitch) return;
-    dressPanel_->setX(85);
+    dressPanel_->setX(kDressPanelX);
     itemList()->setPosition(kListPlace);
 }
 
@@ -143,7 +146,7 @@ void BathView::putOn(Wear& wear, int choice) {
 
 void BathView::Char_expretion(int kind) {
     if (!isIdle(animal_)) return;
-    const float seconds = kind == kCapReaction ? 2.67f : 2;
+    const float seconds = kind == kCapReaction ? kCapReactionSeconds : kGogglesReactionSeconds;
     animal_->runAction(delay(seconds));  // marks it as busy
     AnimalCharacter::react(animal_, kind == kCapReaction ? "Cap_Apply" : "Goggles_Apply");
     scheduleOnce(

@@ -103,13 +103,12 @@ Rect BathView::contactAround(Vec2 point) const {
     return Rect::around(point, soap_.sprite->contentSize());
 }
 
-void BathView::putToolBack() {
-    const Tool* tool = std::exchange(currentTool_, nullptr);
-    if (!tool) return;
-    if (tool == &shower_) {
-        tool->sprite->setPosition(showerHook());
-        showerSpray_->setVisible(false);
-    } else {
+// All of them, since a second finger may have taken one tool while another was out.
+void BathView::putToolsBack() {
+    if (!std::exchange(currentTool_, nullptr)) return;
+    shower_.sprite->setPosition(showerHook());
+    showerSpray_->setVisible(false);
+    for (const Tool* tool : {&soap_, &towel_, &dryer_}) {
         tool->sprite->setPosition(kParked);
         tool->icon->setTexture(tool->iconPicture);
     }

@@ -9,18 +9,26 @@ constexpr std::uint8_t kBare = 255, kFoamed = 0;
 constexpr std::uint8_t kDustGone = 0;
 constexpr std::uint8_t kDry = 0, kWet = 255;
 
+// What one stroke adds to a marker's opacity and to its slot's alpha, and the opacity at which the work is done.
+constexpr Coat::Stroke kLathering{.opacity = -5, .alpha = 0.005, .doneAt = 40};
+constexpr Coat::Stroke kRinsingFoam{.opacity = 5, .alpha = -0.005, .doneAt = 221};
+constexpr Coat::Stroke kRinsingDust{.opacity = -8, .alpha = -0.008, .doneAt = 60};
+constexpr Coat::Stroke kWetting{.opacity = 50, .doneAt = 200};
+constexpr Coat::Stroke kDrying{.opacity = -5, .doneAt = 55};
+
 // So many rinsed bubbles take the rest of the foam with them.
 constexpr int kFewestRinsed = 43, kMostRinsed = 47;
 
-constexpr int kBehindAll = -1;
+constexpr int kBehindAll = -1, kAboveAll = 1000;
 
 bool needs(const Sprite* marker, std::uint8_t finished, const Rect& tool) {
     return marker->opacity() != finished && marker->boundingBox().intersects(tool);
 }
 
-// Wraps round at either end.
-void addOpacity(Sprite* marker, int step) {
-    marker->setOpacity(static_cast<std::uint8_t>(marker->opacity() + step));
+// Returns whether the stroke was the last one needed. The opacity wraps round at either end.
+bool work(Sprite* marker, const Coat::Stroke& stroke) {
+    marker->setOpacity(static_cast<std::uint8_t>(marker->opacity() + stroke.opacity));
+    return stroke.opacity < 0 ? marker->opacity() <= stroke.doneAt : marker->opacity() >= stroke.doneAt;
 }
 
 Ref<Action> dripping(Vec2 place) {
@@ -61,9 +69,12 @@ void Coat::beginWash() {
 
 void Coat::lather(const Rect& soap) {
     for (const Patch& bubble : bubbles_) {
-        if (!needs(bubble.marker, kFoamed, soap)) continue;
-        step(bubble, -5, 0.005);
-        if (bubble.marker->opacity() > 40) continue;
+        if (!bubble.marker->boundingBox().intersects(soap)) continue;
+        if (bubble.marker->opacity() == kFoamed) {
+            mHelper::showSlot(animal_, bubble.slot);  // the dress-up may have hidden it
+            continue;
+        }
+        if (!fade(bubble, kLathering)) continue;
         setFoamed(bubble, true);
         if (++soapCounter_ >= facts_.coat.count() - 2) finishLathering();
     }
@@ -72,7 +83,7 @@ void Coat::lather(const Rect& soap) {
 // The child need not hunt for the last few bare spots.
 void Coat::finishLathering() {
     soapCounter_ = 0;
-    isSoapDone_ = true;
+    isSoapDone_ = isRinseRewardDue_ = true;
     reward();
     audio::playEffect("Reindeer3.mp3");
     for (const Patch& bubble : bubbles_) setFoamed(bubble, true);
@@ -88,13 +99,13 @@ void Coat::shower(const Rect& water) {
     }
     rinseFoam(water);
     wetDrops(water);
+    // The foam may go before the dust does, or too fast to be counted: a clean animal is rewarded all the same.
+    if (isRinseRewardDue_ && isClean()) finishWash();
 }
 
 void Coat::rinseDust(const Rect& water) {
     for (const Patch& dust : dust_) {
-        if (!needs(dust.marker, kDustGone, water)) continue;
-        step(dust, -8, -0.008);
-        if (dust.marker->opacity() > 60) continue;
+        if (!needs(dust.marker, kDustGone, water) || !fade(dust, kRinsingDust)) continue;
         ++clearedDustCount_;
         dust.marker->setOpacity(kDustGone);
         mHelper::hideSlot(animal_, dust.slot);
@@ -106,18 +117,15 @@ void Coat::rewardRinsing() {
     rinsedBubbleCount_ = 0;
     if (!isSoapDone_) {
         soak();
-    } else if (clearedDustCount_ >= BathAnimal::kDustCount) {
-        soak();
-        wetDropCount_ = 0;
+    } else if (isDustGone()) {
+        finishWash();
     }
     for (const Patch& bubble : bubbles_) setFoamed(bubble, false);
 }
 
 void Coat::rinseFoam(const Rect& water) {
     for (const Patch& bubble : bubbles_) {
-        if (!needs(bubble.marker, kBare, water)) continue;
-        step(bubble, 5, -0.005);
-        if (bubble.marker->opacity() < 221) continue;
+        if (!needs(bubble.marker, kBare, water) || !fade(bubble, kRinsingFoam)) continue;
         setFoamed(bubble, false);
         ++rinsedBubbleCount_;
     }
@@ -127,11 +135,21 @@ void Coat::wetDrops(const Rect& water) {
     for (Sprite* drop : drops_) {
         if (!needs(drop, kWet, water)) continue;
         isWashBegun_ = false;
-        addOpacity(drop, 50);
-        if (drop->opacity() < 200) continue;
+        if (!work(drop, kWetting)) continue;
         drop->setOpacity(kWet);
         ++wetDropCount_;
     }
+}
+
+bool Coat::isClean() const {
+    const auto isBare = [](const Patch& bubble) { return bubble.marker->opacity() == kBare; };
+    return isDustGone() && std::ranges::all_of(bubbles_, isBare);
+}
+
+void Coat::finishWash() {
+    isRinseRewardDue_ = false;
+    rinsedBubbleCount_ = wetDropCount_ = 0;
+    soak();
 }
 
 // The shower's reward: the animal drips all over, ready for the towel.
@@ -143,9 +161,7 @@ void Coat::soak() {
 
 void Coat::dry(const Rect& towel) {
     for (Sprite* drop : drops_) {
-        if (!needs(drop, kDry, towel)) continue;
-        addOpacity(drop, -5);
-        if (drop->opacity() > 55) continue;
+        if (!needs(drop, kDry, towel) || !work(drop, kDrying)) continue;
         drop->setOpacity(kDry);
         if (++driedDropCount_ < BathAnimal::kDropCount) continue;
         setAllDrops(kDry);
@@ -161,13 +177,13 @@ void Coat::hideFoamAndDrops() {
 
 void Coat::reward() {
     audio::playEffect("object_tap_sparkle.mp3");
-    addParticles(scene_, "bl.plist", winCenter(), 1000);
+    addParticles(scene_, "bl.plist", winCenter(), kAboveAll);
 }
 
-void Coat::step(const Patch& patch, int opacityStep, double alphaStep) {
-    addOpacity(patch.marker, opacityStep);
-    const double alpha = mHelper::GetItemOpacity(animal_, patch.slot) + alphaStep;
+bool Coat::fade(const Patch& patch, const Stroke& stroke) {
+    const double alpha = mHelper::GetItemOpacity(animal_, patch.slot) + stroke.alpha;
     mHelper::SetOpacityItem(animal_, patch.slot, static_cast<float>(alpha));
+    return work(patch.marker, stroke);
 }
 
 void Coat::setFoamed(const Patch& bubble, bool foamed) {

@@ -10,6 +10,12 @@
 
 class Coat {
 public:
+    struct Stroke {
+        int opacity;
+        double alpha = 0;
+        int doneAt;
+    };
+
     Coat(engine::Node& scene, const BathAnimal& facts) : scene_(scene), facts_(facts) {}
 
     void addBubbleMarkers(SkeletonNode* animal);
@@ -36,10 +42,14 @@ private:
     void rewardRinsing();
     void rinseFoam(const engine::Rect& water);
     void wetDrops(const engine::Rect& water);
+    bool isDustGone() const { return clearedDustCount_ >= BathAnimal::kDustCount; }
+    bool isClean() const;
+    void finishWash();
     void soak();
     void reward();
 
-    void step(const Patch& patch, int opacityStep, double alphaStep);
+    // Returns whether the stroke was the last one needed.
+    bool fade(const Patch& patch, const Stroke& stroke);
     void setFoamed(const Patch& bubble, bool foamed);
     void setAllDrops(std::uint8_t opacity);
 
@@ -52,6 +62,7 @@ private:
 
     bool isWashBegun_ = false;  // the soap has touched the body since the shower last wetted a drop
     bool isSoapDone_ = false;
+    bool isRinseRewardDue_ = false;  // for the last full coat of foam
     int soapCounter_ = 2;
     int rinsedBubbleCount_ = 0;
     int clearedDustCount_ = 0;

@@ -11,6 +11,7 @@ namespace {
 constexpr float kPanelX = 940;
 constexpr int kPanelZ = 15;
 constexpr Vec2 kOffScreen{-500, -500};
+constexpr Vec2 kSnowSource{512, 918};
 constexpr float kCallSeconds = 2;
 constexpr float kNameSeconds = 0.85f;
 constexpr const char* kChewing = "Animal_eat.mp3";
@@ -67,8 +68,7 @@ void FoodView::addAnimalInItsHabitat() {
     addHabitatPicture(*this, home.back);
     if (facts_.effect == FeedingEffect::Glitter) addParticles(*this, "Glitter2.plist", winCenter());
     addHabitatPicture(*this, home.front);
-    if (facts_.effect == FeedingEffect::Snow)
-        addParticles(*this, "Snow_Flak.plist", {winCenter().x, winSize().height + 150});
+    if (facts_.effect == FeedingEffect::Snow) addParticles(*this, "Snow_Flak.plist", kSnowSource);
     addHabitatPicture(*this, home.cover);
 }
 

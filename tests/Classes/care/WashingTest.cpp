@@ -9,7 +9,7 @@ namespace {
 constexpr const char* kChime = "object_tap_sparkle.mp3";
 constexpr Vec2 kSoapIcon{80, 540}, kTowelIcon{80, 410}, kDryerIcon{80, 280}, kShower{512, 700};
 constexpr Vec2 kAboveWater{0, 125};
-constexpr Vec2 kBareFloor{200, 60};
+constexpr Vec2 kBareFloor{200, 60}, kSwitchButton{940, 630};
 
 class Washing : public BathFixture {
 protected:
@@ -47,10 +47,10 @@ TEST_P(EachBathAnimal, IsSoapedRinsedAndTowelledToItsRewards) {
     EXPECT_THAT(shown("Bubble"), AllOf(SizeIs(facts.coat.count() - 1), Not(Contains(1))));
 
     down(0, kShower);
-    while (!shown("Dust_").empty() && now() < 600) move(0, facts.dust[shown("Dust_").back() - 1] + kAboveWater);
     ASSERT_TRUE(scrubToReward(kAboveWater));
     up(0, kBareFloor);
     EXPECT_THAT(shown("Bubble"), IsEmpty());
+    EXPECT_THAT(shown("Dust_"), IsEmpty());
     EXPECT_EQ(wetDrops(), 10);
 
     down(0, kTowelIcon);
@@ -87,6 +87,41 @@ TEST_F(Washing, FoamComesAfter43StrokesAndOnlyUnderTheSoap) {
     for (const int slot : shown("Bubble")) EXPECT_THAT(bathBubbles(1).place(slot - 1), IsNear(rump, 140));
 }
 
+TEST_F(Washing, FoamThatGoesBeforeTheDustPutsOffTheRewardUntilTheAnimalIsClean) {
+    const auto& dust = bathAnimal(4).dust;
+    open("BathView", 4);
+    down(0, kSoapIcon);
+    ASSERT_TRUE(scrubToReward());
+    up(0, kBareFloor);
+    forgetEvents();
+
+    down(0, kShower);
+    for (const Vec2 mane : {Vec2{500, 520}, Vec2{640, 520}}) rub(0, mane + kAboveWater, 50);
+    EXPECT_THAT(shown("Bubble"), IsEmpty());
+    EXPECT_FALSE(played(kChime));
+    for (const Vec2 patch : dust) rub(0, patch + kAboveWater, 50);
+    EXPECT_EQ(timesPlayed(kChime), 1);
+    EXPECT_EQ(wetDrops(), 10);
+}
+
+TEST_F(Washing, SoapBringsBackTheFoamThatTheDressUpHid) {
+    const Vec2 rump = bathBubbles(1).place(1);
+    open("BathView", 1);
+    down(0, kSoapIcon);
+    rub(0, rump, 43);
+    up(0, kBareFloor);
+    const std::vector<int> foam = shown("Bubble");
+    for (int i = 0; i < 2; ++i) {
+        tap(kSwitchButton);
+        wait(0.5f);
+    }
+    EXPECT_THAT(shown("Bubble"), IsEmpty());
+
+    down(0, kSoapIcon);
+    rub(0, rump, 2);
+    EXPECT_EQ(shown("Bubble"), foam);
+}
+
 TEST_F(Washing, WaterAloneWetsTheAnimalButLeavesTheDustAndSoapTakesTheDropsAway) {
     open("BathView", 2);
     down(0, kShower);
@@ -108,18 +143,20 @@ TEST_F(Washing, TheDryerHumsWhileHeldAndIsFeltOnTheRightHalf) {
     move(0, {520, 400});
     EXPECT_EQ(playing(), "Dryer_Apply");
 
-    up(0, {940, 630});  // on a side button, which a hand that holds a tool does not press
+    up(0, kSwitchButton);  // which a hand that holds a tool does not press
     EXPECT_THAT(loops(), IsEmpty());
     EXPECT_TRUE(shows("Dryer.png"));
     EXPECT_FALSE(shows("Bath_Use_dryer.png"));
 }
 
-TEST_F(Washing, NoSoundLoopsOnAfterTwoToolsAtOnceOrACancelledTouch) {
+TEST_F(Washing, NoToolOrSoundIsLeftAfterTwoToolsAtOnceOrACancelledTouch) {
     open("BathView", 1);
     down(0, kDryerIcon);
     down(1, kShower);
     up(0, kDryerIcon);
     up(1, kShower);
+    EXPECT_FALSE(shows("Bath_Use_dryer.png"));
+    EXPECT_TRUE(shows("Dryer.png"));
     EXPECT_THAT(loops(), IsEmpty());
 
     down(0, kTowelIcon);
