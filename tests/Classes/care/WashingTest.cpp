@@ -87,8 +87,7 @@ TEST_F(Washing, FoamComesAfter43StrokesAndOnlyUnderTheSoap) {
     for (const int slot : shown("Bubble")) EXPECT_THAT(bathBubbles(1).place(slot - 1), IsNear(rump, 140));
 }
 
-TEST_F(Washing, FoamThatGoesBeforeTheDustPutsOffTheRewardUntilTheAnimalIsClean) {
-    const auto& dust = bathAnimal(4).dust;
+TEST_F(Washing, FoamRinsedTooFastToBeCountedIsRewardedOnceWhenTheAnimalIsClean) {
     open("BathView", 4);
     down(0, kSoapIcon);
     ASSERT_TRUE(scrubToReward());
@@ -97,9 +96,10 @@ TEST_F(Washing, FoamThatGoesBeforeTheDustPutsOffTheRewardUntilTheAnimalIsClean) 
 
     down(0, kShower);
     for (const Vec2 mane : {Vec2{500, 520}, Vec2{640, 520}}) rub(0, mane + kAboveWater, 50);
-    EXPECT_THAT(shown("Bubble"), IsEmpty());
     EXPECT_FALSE(played(kChime));
-    for (const Vec2 patch : dust) rub(0, patch + kAboveWater, 50);
+    ASSERT_TRUE(scrubToReward(kAboveWater));
+    EXPECT_THAT(shown("Bubble"), IsEmpty());
+    rub(0, bathAnimal(4).dust[0] + kAboveWater, 50);
     EXPECT_EQ(timesPlayed(kChime), 1);
     EXPECT_EQ(wetDrops(), 10);
 }
