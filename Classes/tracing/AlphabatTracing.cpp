@@ -3,9 +3,18 @@
 #include "tracing/AnimalRoster.h"
 #include "tracing/CapitalLetters.h"
 
+using namespace engine;
+
 MaskNode* mask = nullptr;
 
 namespace {
+
+constexpr LetterCase::DebugLines kDebugLines{
+    .firstFood = [](int) {},
+    .moved = [](int confirmed, int nearest) { log::debug("Curnt %d  Move%d", confirmed, nearest); },
+    .strokeKept = [](int doneDots) { log::debug("Call AutoDraw %d", doneDots); },
+    .touchEnded = [](int count, Vec2 dot) { log::debug("Baloons[%d]=Vec2(%0.2f,%0.2f);", count, dot.x, dot.y); },
+};
 
 constexpr LetterCase kCapitalCase{
     .letters = kCapitalLetters,
@@ -18,6 +27,7 @@ constexpr LetterCase kCapitalCase{
     .speaksOnOpening = true,
     .nextArrowSilences = false,
     .createNextScene = AlphabatTracing::createScene,
+    .debug = kDebugLines,
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "frame/Setting_panel.h"
 #include "frame/SoundAction.h"
 #include "tracing/AnimalCharacter.h"
+#include "tracing/Scenery.h"
 
 using namespace engine;
 
@@ -59,10 +60,10 @@ bool Connect_Dot::init() {
 void Connect_Dot::addAnimal(const DotPicture& picture) {
     Charater = addChild(AnimalCharacter::create(AnimalNo));
     Charater->setVisible(false);
-    Charater->setPosition(picture.animal.position);
-    Charater->setScale(picture.animal.scale.x, picture.animal.scale.y);
+    place(*Charater, picture.animal);
     AnimalCharacter::hideAccessories(Charater, AnimalNo);
     if (picture.hidesShadowSlot) mHelper::hideSlot(Charater, "Shadow");
+    log::debug("Charater ad %f", mHelper::GetDuration(Charater, "Tap2"));
     mHelper::printAllAnimation(Charater);
 }
 
@@ -70,6 +71,7 @@ void Connect_Dot::addDots(const DotPicture& picture) {
     Dots.assign(picture.dots().begin(), picture.dots().end());
     Dots.push_back(Dots.front());
     TotalDots = static_cast<int>(Dots.size());
+    log::debug("A TotalDots %d", TotalDots);
 
     const TextStyle numbers{.font = "Chalkboard.ttf", .size = 30, .color = kNumberColor, .bold = true};
     for (int i = 0; i < TotalDots; ++i) {
@@ -120,12 +122,14 @@ void Connect_Dot::onTouchMoved(Vec2 point) {
 
 void Connect_Dot::onTouchEnded(Vec2 point) {
     if (PenHeld) {
+        log::debug("End Current%d", Current);
         PenHeld = false;
         BandNode->clear();
         PenMarker->setPosition(Dots[Current - 1]);
     } else if (!isClosed() && isAt(HintMarker, point)) {
         endPulse(DotSprites[Current - 1]);
         reachTarget(kTappedLineColor);
+        if (isClosed()) log::debug("Complet");
     }
 }
 

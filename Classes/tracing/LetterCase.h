@@ -12,6 +12,14 @@ struct LetterCase {
     // How a finished stroke is greeted.
     enum class Cheer { kPoppingDots, kStarPuff };
 
+    // The debug lines that each case words in its own way.
+    struct DebugLines {
+        void (*firstFood)(int index);
+        void (*moved)(int confirmed, int nearest);
+        void (*strokeKept)(int doneDots);
+        void (*touchEnded)(int count, engine::Vec2 firstDot);
+    };
+
     std::span<const Letter> letters;
     const char* artPattern;  // takes the letter's number
     engine::Vec2 artOffset;  // from the middle of the screen
@@ -22,4 +30,5 @@ struct LetterCase {
     bool speaksOnOpening;
     bool nextArrowSilences;
     engine::Ref<engine::Scene> (*createNextScene)();
+    DebugLines debug;
 };

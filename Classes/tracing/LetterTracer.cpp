@@ -30,8 +30,7 @@ LetterTracer::LetterTracer(Layer& layer, const LetterCase& letterCase)
 
     SetPath();
     addMarkers();
-    for (const StrokeProgress& each : PathPoints) meal_.layAlong(each.path());
-    meal_.serve(PathNo, 0.2f);
+    layFood();
     addNameLabel();
     listen();
     NextButton = Arrow::addHiddenNext(layer, kArrowZ);
@@ -50,6 +49,13 @@ void LetterTracer::addMarkers() {
     FingerMarker->setColor({255, 0, 0});
     PathMarker = addSprite(layer_, "brush.png", progress().path().front(), kMarkerZ);
     PathMarker->setColor(kBlack);
+}
+
+void LetterTracer::layFood() {
+    for (const StrokeProgress& each : PathPoints) meal_.layAlong(each.path());
+    meal_.serve(PathNo, 0.2f);
+    log::debug("C Size %d", meal_.servedCount());
+    for (int i = 0; i < meal_.servedCount(); ++i) case_.debug.firstFood(i);
 }
 
 void LetterTracer::addNameLabel() {
@@ -82,6 +88,7 @@ void LetterTracer::onTouchBegan(Vec2 point) {
 void LetterTracer::onTouchMoved(Vec2 point, Vec2 previous) {
     if (!TraceActive) return;
     progress().follow(point);
+    case_.debug.moved(progress().confirmed(), progress().nearest());
     if (progress().hasGoneBack()) return Reset();
     if (progress().nearest() == 0) return;
 
@@ -100,6 +107,7 @@ void LetterTracer::paint(Vec2 finger, Vec2 previous) {
 }
 
 void LetterTracer::onTouchEnded(Vec2 point) {
+    case_.debug.touchEnded(++touchesEnded_, dots_.firstDotPosition());
     if (isAt(NextButton, point)) goToNextLetter();
     Reset();
 }
@@ -130,6 +138,7 @@ void LetterTracer::ToolComplet() {
 }
 
 void LetterTracer::SetNextButton() {
+    log::debug("My Tap %d", dots_.activeDot());
     if (PathNo > PathCount) return Complet();
     dots_.offerNext(stroke());
     SetCar();

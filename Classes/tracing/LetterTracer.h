@@ -19,6 +19,7 @@ public:
 private:
     void SetPath();
     void addMarkers();
+    void layFood();
     void addNameLabel();
     void listen();
 
@@ -51,6 +52,7 @@ private:
     int PathCount = 0;
     int PathNo = 1;  // the present stroke; one past the last when the letter is done
     bool TraceActive = false;
+    int touchesEnded_ = 0;  // for the log
 
     engine::Sprite* FingerMarker = nullptr;
     engine::Sprite* PathMarker = nullptr;

@@ -27,7 +27,7 @@ inline constexpr Letter kSmallLetters[] = {
     {.strokes = {
         {.segments = {Segment::curve({615.83f, 489.83f}, {430, 629.83f}, {306, 171.68f}, {635.33f, 291.68f}, 120)},
          .startDot = {615.83f, 489.83f}, .endDot = {615.33f, 276.68f}}}},
-    // d
+    // d: the bowl ends on the stem above the stem's first points, so turning the corner can count as going back
     {.strokes = {
         {.segments = {Segment::curve({591.34f, 408.48f}, {475, 528.48f}, {345, 360.8f}, {410, 260.8f}, 75),
                       Segment::curve({410, 260.8f}, {460, 178.48f}, {495, 180.8f}, {623.82f, 225.8f}, 50),

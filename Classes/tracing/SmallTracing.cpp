@@ -3,9 +3,18 @@
 #include "tracing/AnimalRoster.h"
 #include "tracing/SmallLetters.h"
 
+using namespace engine;
+
 MaskNode* mask2 = nullptr;
 
 namespace {
+
+constexpr LetterCase::DebugLines kDebugLines{
+    .firstFood = [](int index) { log::debug("Move_Arrow %d", index); },
+    .moved = [](int, int nearest) { log::debug("Move %d", nearest); },
+    .strokeKept = [](int) { log::debug("Call AutoDraw2"); },
+    .touchEnded = [](int, Vec2 dot) { log::debug("Vec2(%0.2f,%0.2f)", dot.x, dot.y); },
+};
 
 constexpr LetterCase kSmallCase{
     .letters = kSmallLetters,
@@ -18,6 +27,7 @@ constexpr LetterCase kSmallCase{
     .speaksOnOpening = false,
     .nextArrowSilences = true,
     .createNextScene = SmallTracing::createScene,
+    .debug = kDebugLines,
 };
 
 }  // namespace

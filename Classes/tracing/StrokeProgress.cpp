@@ -1,5 +1,7 @@
 #include "tracing/StrokeProgress.h"
 
+#include "engine/base/Log.h"
+
 using engine::Vec2;
 
 namespace {
@@ -25,6 +27,7 @@ void StrokeProgress::follow(Vec2 finger) {
     Move = nearestTo(finger);
     if (stroke_->isRing) Move = onOwnSideOfRing(Move);
     if (hasGoneBack()) return;
+    engine::log::debug("temp_d %d", Move - Curnt);
     if (Move > Curnt + kUnconfirmedPoints) Curnt = Move;
     if (stroke_->middle && stroke_->middle->contains(Move)) MiddlePassed = true;
 }

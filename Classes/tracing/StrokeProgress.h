@@ -16,6 +16,7 @@ public:
 
     const StrokePath& path() const { return path_; }
     int nearest() const { return Move; }  // index of the point nearest to the finger
+    int confirmed() const { return Curnt; }
 
     bool hasGoneBack() const { return Move < Curnt; }
     bool isAstray(engine::Vec2 finger) const;

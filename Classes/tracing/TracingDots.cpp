@@ -47,8 +47,9 @@ void shakeIfSeen(Sprite* dot) {
 
 TracingDots::TracingDots(Node& layer, const LetterCase& letterCase, const Letter& letter)
     : layer_(layer), case_(letterCase) {
-    for (const Stroke& stroke : letter.usedStrokes())
+    for (const Stroke& stroke : letter.usedStrokes()) {
         DotPoints.insert(DotPoints.end(), {stroke.startDot, stroke.endDot});
+    }
     while (DotSprites.size() < DotPoints.size()) {
         Sprite* added = DotSprites.emplace_back(addSprite(layer, kPinkDot, {}, kDotZ));
         added->setVisible(false);
@@ -63,8 +64,10 @@ TracingDots::TracingDots(Node& layer, const LetterCase& letterCase, const Letter
 
 void TracingDots::Play_Effect() {
     float wait = 0.2f;
+    int flights = 0;
     for (int number = 1; number <= count(); ++number) {
         if (dot(number)->tag() == kPlacedTag) continue;
+        log::debug("Come %d %d", flights++, number);
         const Vec2 place = DotPoints[number - 1];
         const auto seconds = static_cast<float>(distance(dot(number)->position(), place) * kFlightSecondsPerUnit);
         dot(number)->runAction(sequence(delay(wait), spawn(easeBackOut(moveTo(seconds, place)), scaleTo(seconds, 1))));
@@ -113,7 +116,9 @@ void TracingDots::offerAgain(const Stroke& stroke) {
 
 void TracingDots::offerNext(const Stroke& next) {
     startAfresh(dot(ActiveDot + 2), {fadeTo(0.1f, kOffered), pulse(4), spin()});
-    if (next.onRestart == Stroke::EndDot::kWaits) startAfresh(dot(ActiveDot + 3), {fadeTo(0, kPending), spin()});
+    if (next.onRestart != Stroke::EndDot::kWaits) return;  // its end dot lies on its start dot
+    log::debug("Test");
+    startAfresh(dot(ActiveDot + 3), {fadeTo(0, kPending), spin()});
 }
 
 void TracingDots::cheer() {

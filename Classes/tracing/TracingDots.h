@@ -20,6 +20,9 @@ public:
     void offerNext(const Stroke& next);
     void cheer();
 
+    int activeDot() const { return ActiveDot; }
+    engine::Vec2 firstDotPosition() const { return dot(1)->position(); }
+
 private:
     engine::Sprite* dot(int number) const { return DotSprites[number - 1]; }
     int count() const { return static_cast<int>(DotSprites.size()); }

@@ -51,10 +51,13 @@ void TracingMeal::serve(int strokeNo, float firstWait) {
 }
 
 void TracingMeal::eatNear(Vec2 finger) {
-    if (Obj_no + 1 >= served().size()) return;
+    if (Obj_no + 1 >= servedCount()) return;
     Sprite* food = served()[Obj_no];
-    if (!food->isVisible() || distance(finger, food->position()) >= kBiteReach) return;
+    const float away = distance(finger, food->position());
+    log::debug("A  Dis %f Obj_no %d Move_Arrow[PathNo].size()%d", away, Obj_no, servedCount());
+    if (!food->isVisible() || away >= kBiteReach) return;
 
+    log::debug("PathNo ");
     audio::playEffect("eat.mp3");
     addParticles(layer_, format("Obj_Eat_%d.plist", FoodKind), food->position(), kCrumbsZ);
     food->setVisible(false);

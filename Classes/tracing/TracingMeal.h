@@ -19,6 +19,7 @@ public:
     void eatNear(engine::Vec2 finger);
     void bringBackEaten();
     void clearAway();
+    int servedCount() const { return static_cast<int>(served().size()); }
 
     // Sits the eater on the stroke's first point, facing along it, with its mouth shut.
     void SetCar(const Stroke& stroke, const StrokePath& path);
@@ -37,5 +38,5 @@ private:
     engine::Sprite* Eater;
     std::vector<std::vector<engine::Sprite*>> Move_Arrow;  // each stroke's food, in order
     int servedStroke_ = 1;
-    std::size_t Obj_no = 0;  // the next piece to eat
+    int Obj_no = 0;  // the next piece to eat
 };

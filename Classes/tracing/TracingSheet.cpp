@@ -43,8 +43,7 @@ Ref<Sprite> maskedSpriteWithSprite(Sprite& textureSprite, Sprite& maskSprite, fl
 
 }  // namespace
 
-TracingSheet::TracingSheet(Node& layer, const LetterCase& letterCase, int letterNo)
-    : layer_(layer), publishedMask_(*letterCase.publishedMask) {
+TracingSheet::TracingSheet(Node& layer, const LetterCase& letterCase, int letterNo) : layer_(layer), case_(letterCase) {
     const std::string art = format(letterCase.artPattern, letterNo);
     LetterMask = addSprite(layer, art, winCenter() + letterCase.artOffset);
     Background = addBackdrop(layer, "Alpha_background.png");
@@ -56,13 +55,13 @@ TracingSheet::TracingSheet(Node& layer, const LetterCase& letterCase, int letter
     addSprite(layer, art, letterCentre());
 
     maskNode_ = MaskNode::createMaskForObject(BackgroundCopy, LetterMask);
-    publishedMask_ = layer.addChild(maskNode_, kMaskZ);
+    *case_.publishedMask = layer.addChild(maskNode_, kMaskZ);
     maskNode_->mask();
 }
 
 // The next letter's scene is built before this one goes, and has by then put its own node there.
 TracingSheet::~TracingSheet() {
-    if (maskNode_ == publishedMask_) publishedMask_ = nullptr;
+    if (maskNode_ == *case_.publishedMask) *case_.publishedMask = nullptr;
 }
 
 Vec2 TracingSheet::stamp(Vec2 finger, Vec2 previous) {
@@ -85,18 +84,24 @@ void TracingSheet::wipeTrail() {
 }
 
 void TracingSheet::AutoDraw2() {
+    const int DoneDots = 2 * static_cast<int>(finishedStrokes_.size());
+    case_.debug.strokeKept(DoneDots);
+
     const Ref<Sprite> trail = Sprite::create(PaintTexture->texture());
     trail->setFlippedY(true);
     trail->setPosition(winCenter());
 
     Sprite* stroke = layer_.addChild(maskedSpriteWithSprite(*Chalk, *trail, 5, 5), kFinishedStrokeZ);
-    stroke->setTag(kFirstStrokeTag + 2 * static_cast<int>(finishedStrokes_.size()));
+    stroke->setTag(kFirstStrokeTag + DoneDots);
     finishedStrokes_.push_back(stroke);
     wipeTrail();
 }
 
 void TracingSheet::liftStrokes() {
-    for (Sprite* stroke : finishedStrokes_) stroke->runAction(spawn(scaleTo(0.3f, 0.5f), moveBy(0.3f, {0, 210})));
+    for (Sprite* stroke : finishedStrokes_) {
+        log::debug("D %d", stroke->tag());
+        stroke->runAction(spawn(scaleTo(0.3f, 0.5f), moveBy(0.3f, {0, 210})));
+    }
     LetterMask->setVisible(false);
     maskNode_->setVisible(false);
     BackgroundCopy->setVisible(false);

@@ -26,7 +26,7 @@ public:
 
 private:
     engine::Node& layer_;
-    MaskNode*& publishedMask_;
+    const LetterCase& case_;
     engine::Ref<MaskNode> maskNode_;
     engine::Sprite* LetterMask = nullptr;
     engine::Sprite* Background = nullptr;
