@@ -8,20 +8,41 @@ using namespace engine;
 
 namespace {
 
-Label* addLine(Node& card, const std::string& text, int size, float boxWidth, float y) {
-    const TextStyle style{.font = "VOGUEBOLD.TTF", .size = size, .color = {251, 0, 240}, .outline = 3};
-    Label* label = card.addChild(Label::create(text, style, Size{boxWidth, 400}), 30);
-    label->setPosition({840, y});
-    return label;
-}
+constexpr int kAnimalZ = 2;
+constexpr int kWordsZ = 30;
+constexpr int kSettingsZ = 150;
+constexpr Vec2 kLeftArrow{850, 705};
+constexpr Vec2 kRightArrow{960, 705};
+constexpr float kSplashDelay = 0.9f;
+
+// One of the card's three lines of text, and when it is spoken.
+struct Line {
+    Vec2 position;
+    Size box;
+    int fontSize;
+    float spokenAt;  // seconds from the card's opening
+    double voiceSeconds;
+    int times = 1;
+};
+
+constexpr Line kLetterLine{
+    .position = {840, 620}, .box = {280, 400}, .fontSize = 90, .spokenAt = 0.2f, .voiceSeconds = 0.55, .times = 2};
+constexpr Line kIsForLine{
+    .position = {840, 540}, .box = {280, 400}, .fontSize = 90, .spokenAt = 1.3f, .voiceSeconds = 0.65};
+constexpr Line kNameLine{
+    .position = {840, 460}, .box = {380, 400}, .fontSize = 80, .spokenAt = 1.8f, .voiceSeconds = 1};
 
 // The line dips while it is spoken.
-void speak(Label& line, float startsAt, const std::string& voice, double seconds, int times = 1) {
-    constexpr float kPause = 0.1f;
-    line.runAction(
-        sequence(delay(startsAt), repeat(sequence(SoundAction::create(voice, seconds), delay(kPause)), times)));
-    line.runAction(
-        sequence(delay(startsAt), repeat(sequence(scaleTo(0.25f, 0.8f), scaleTo(0.25f, 1), delay(kPause)), times)));
+void addLine(Node& card, const Line& line, const std::string& text, const std::string& voice) {
+    const TextStyle style{.font = "VOGUEBOLD.TTF", .size = line.fontSize, .color = {251, 0, 240}, .outline = 3};
+    Label* label = card.addChild(Label::create(text, style, line.box), kWordsZ);
+    label->setPosition(line.position);
+
+    const auto whenSpoken = [&](const Ref<Action>& action) {
+        label->runAction(sequence(delay(line.spokenAt), repeat(sequence(action, delay(0.1f)), line.times)));
+    };
+    whenSpoken(SoundAction::create(voice, line.voiceSeconds));
+    whenSpoken(sequence(scaleTo(0.25f, 0.8f), scaleTo(0.25f, 1)));
 }
 
 void retime(Cloud& cloud, const CardCloud& timing) {
@@ -34,20 +55,20 @@ void retime(Cloud& cloud, const CardCloud& timing) {
 
 bool FlashCard::init() {
     if (!Layer::init()) return false;
-    settingPanel_ = addChild(Setting_panel::create(), 150);
+    settingPanel_ = addChild(Setting_panel::create(), kSettingsZ);
     ++Ads_Count;
     addAnimal();
     addHabitat();
     std::visit([this](const auto& entrance) { enter(entrance); }, card_.entrance);
     addWords();
-    arrows_ = AlphabetArrows::add(*this, {850, 705}, {960, 705});
+    arrows_ = AlphabetArrows::add(*this, kLeftArrow, kRightArrow);
     listenToTouches(*this, {.began = [this](Vec2 point) { arrows_.turnIfAt(point, createScene); }});
     returnToChooserOnBackKey(*this);
     return true;
 }
 
 void FlashCard::addAnimal() {
-    animal_ = addChild(AnimalCharacter::create(animalNo_), 2);
+    animal_ = addChild(AnimalCharacter::create(animalNo_), kAnimalZ);
     mHelper::printAllAnimation(animal_);
     AnimalCharacter::hideAccessories(animal_, animalNo_, /*keepRedEye=*/true);
     place(*animal_, card_.animal);
@@ -77,15 +98,15 @@ void FlashCard::enter(const PopUp& popUp) {
 void FlashCard::addWords() {
     using namespace AnimalRoster;
     const std::string letters = format("%c %c", capitalLetter(animalNo_), smallLetter(animalNo_));
-    speak(*addLine(*this, letters, 90, 280, 620), 0.2f, letterNameVoice(animalNo_), 0.55, 2);
-    speak(*addLine(*this, "is for", 90, 280, 540), 1.3f, "isfor.mp3", 0.65);
-    speak(*addLine(*this, mixedName(animalNo_), 80, 380, 460), 1.8f, nameVoice(animalNo_), 1.0);
+    addLine(*this, kLetterLine, letters, letterNameVoice(animalNo_));
+    addLine(*this, kIsForLine, "is for", "isfor.mp3");
+    addLine(*this, kNameLine, mixedName(animalNo_), nameVoice(animalNo_));
 }
 
 void FlashCard::Play_Rand() {
     animal_->runAction(SoundAction::create(AnimalRoster::callSound(animalNo_), 2.0));
     AnimalCharacter::react(animal_, "Tap", /*times=*/1, /*track=*/1);
-    if (card_.splash) addSplash(*this, *card_.splash, 0.9f);
+    if (card_.splash) addSplash(*this, *card_.splash, kSplashDelay);
     scheduleOnce(mHelper::GetDuration(animal_, "Tap"), [this] {
         Idel();
         NextZoom();

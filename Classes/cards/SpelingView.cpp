@@ -9,9 +9,14 @@ namespace {
 
 constexpr const char* kFont = "Thonburi.ttf";
 constexpr Color kWaitingLetter{42, 253, 255};
+constexpr float kStandY = 600;
+constexpr float kStandFloor = -100;      // from the middle of its picture
+constexpr Vec2 kBalloonMiddle{-15, 34};  // from the middle of a tile
 constexpr float kPanelY = 150;
 constexpr float kDropReach = 40;
+constexpr int kGlowZ = -1;
 constexpr int kHeldTileZ = 5;
+constexpr int kSettingsZ = 150;
 
 // Rocks the node to one side and the other, and bobs it down or up and back.
 void sway(Node& node, float tilt, float tiltSeconds, float rise, float riseSeconds) {
@@ -27,7 +32,7 @@ void startFloating(Node& tile) {
 }
 
 Sprite* addStand(Node& scene, std::string_view picture) {
-    Sprite* stand = addSprite(scene, picture, {winCenter().x, 600});
+    Sprite* stand = addSprite(scene, picture, {winCenter().x, kStandY});
     sway(*stand, -5, 0.3f, -10, 0.3f);
     return stand;
 }
@@ -49,7 +54,7 @@ bool SpelingView::init() {
     if (!Layer::init()) return false;
     ++Ads_Count;
     if (isIntroductionDue()) audio::playEffect("Spelling_Sound.mp3");
-    settingPanel_ = addChild(Setting_panel::create(), 150);
+    settingPanel_ = addChild(Setting_panel::create(), kSettingsZ);
     addBackdrop(*this, "Spelling_Background.png");
     addAnimalOnItsStand();
     addWord();
@@ -68,7 +73,7 @@ void SpelingView::addAnimalOnItsStand() {
     const SpellingPose pose = spellingPose(animalNo_);
     Sprite* stand = addStand(*this, "Spelling_Stand.png");
     character_ = stand->addChild(AnimalCharacter::create(animalNo_));
-    character_->setPosition(stand->contentSize().center() + Vec2{pose.shiftX, -100});
+    character_->setPosition(stand->contentSize().center() + Vec2{pose.shiftX, kStandFloor});
     character_->setScale(pose.scale);
     AnimalCharacter::queueIdle(character_);
     AnimalCharacter::hideAccessories(character_, animalNo_);
@@ -92,8 +97,8 @@ void SpelingView::addWord() {
 void SpelingView::addTile(char letter, Vec2 home) {
     Sprite* tile = addSprite(*this, format("Spelling_Plane%d.png", 1 + randomBelow(2)), home);
     startFloating(*tile);
-    addLetter(*tile, letter, 75, {-15, 34});
-    Sprite* glow = addSprite(*tile, "Speling_Light_1.png", tile->contentSize().center(), -1);
+    addLetter(*tile, letter, /*size=*/75, kBalloonMiddle);
+    Sprite* glow = addSprite(*tile, "Speling_Light_1.png", tile->contentSize().center(), kGlowZ);
     glow->runAction(repeatForever(animate({"Speling_Light_1.png", "Speling_Light_2.png"}, randomBetween(0.2f, 0.35f))));
     tiles_.push_back({letter, home, tile, glow});
 }
@@ -101,7 +106,7 @@ void SpelingView::addTile(char letter, Vec2 home) {
 void SpelingView::addPanel(char letter, float x, float scale) {
     Sprite* board = addSprite(*this, "Spelling_Panel.png", {x, kPanelY});
     board->setScale(scale);
-    Label* label = addLetter(*board, letter, 66, {0, 4});
+    Label* label = addLetter(*board, letter, /*size=*/66, {0, 4});
     label->setAnchor({0.5f, 0.1f});
     label->setColor(kWaitingLetter);
     Sprite* hintLight = addSprite(*board, "Speing_Hint_Light.png", board->contentSize().center());
@@ -173,6 +178,7 @@ void SpelingView::sendHeldTileHome() {
 void SpelingView::spellAloud() {
     constexpr float kPause = 2.5f;
     constexpr float kBetweenLetters = 0.3f;
+    constexpr Vec2 kRise{0, 150};
     float turn = kPause;
     for (const Panel& panel : panels_) {
         Sprite* board = panel.board;
@@ -180,7 +186,7 @@ void SpelingView::spellAloud() {
         board->runAction(
             sequence(delay(turn), SoundAction::create(AnimalRoster::letterNameVoice(panel.letter - 'A' + 1), 0.4)));
 
-        Ref<Action> rise = sequence(delay(turn), easeBackInOut(moveTo(0.3f, board->position() + Vec2{0, 150})),
+        Ref<Action> rise = sequence(delay(turn), easeBackInOut(moveTo(0.3f, board->position() + kRise)),
                                     scaleTo(0.15f, 0.8f), scaleTo(0.15f, 1));
         if (&panel == &panels_.back()) {
             rise = sequence(rise, SoundAction::create(AnimalRoster::nameVoice(animalNo_), 0.85), delay(0.3f),

@@ -1,6 +1,7 @@
 // Where the spelling game lays out a word of each length, and how each animal stands and cheers there.
 #pragma once
 
+#include <algorithm>
 #include <array>
 
 #include "engine/base/Geometry.h"

@@ -15,6 +15,7 @@ constexpr Vec2 kCircleOrigin{0, -25};  // from the middle of its ring
 constexpr int kHitSpriteZ = -1;
 constexpr int kCircleZ = 2;
 constexpr int kStarBurstZ = 3;
+constexpr int kSettingsZ = 150;
 
 }  // namespace
 
@@ -23,7 +24,7 @@ bool Spot_Diffrent::init() {
     ++Ads_Count;
     kSpotTheDifferenceAnimal.load();
     audio::playEffect(format("differences_%d.mp3", 1 + randomBelow(kIntroductions)));
-    addChild(Setting_panel::create(), 150);
+    addChild(Setting_panel::create(), kSettingsZ);
     addBackdrop(*this, "Spot_Diff_Background.png");
     nextButton_ = Arrow::addHiddenNext(*this);
     addStars();
@@ -53,8 +54,8 @@ void Spot_Diffrent::addPictures() {
         picture->setPosition(SpotBoard::kCentre + Vec2{side * picture->contentSize().width / 2, 0});
     };
     addSprite(*this, "Spot_Diff_Board1.png", SpotBoard::kCentre);
-    addBesideTheMiddle(2, -1);
-    addBesideTheMiddle(1, +1);
+    addBesideTheMiddle(/*version=*/2, /*side=*/-1);
+    addBesideTheMiddle(/*version=*/1, /*side=*/+1);
     addSprite(*this, "Spot_Diff_Board2.png", SpotBoard::kCentre);
 }
 
@@ -69,7 +70,7 @@ void Spot_Diffrent::addSpots() {
 }
 
 void Spot_Diffrent::onTouchEnded(Vec2 point) {
-    if (isAt(nextButton_, point)) goToNextAnimal();
+    if (isAt(nextButton_, point)) return goToNextAnimal();
 
     const auto touched = std::ranges::find_if(spots_, [point](const Spot& spot) { return spot.answers(point); });
     if (touched == spots_.end()) return;
