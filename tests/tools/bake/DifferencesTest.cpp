@@ -15,6 +15,7 @@ using engine::Vec2;
 
 constexpr int kPlainContrast = 48;      // in one channel, of 255
 constexpr int kLeastPlainPixels = 700;  // a disc 30 across
+constexpr float kFingertip = 50;
 
 int contrast(std::uint32_t one, std::uint32_t other) {
     int most = 0;
@@ -77,6 +78,8 @@ TEST_P(BakedPair, DiffersPlainlyInsideEachOfItsBoxesAndCirclesAndNowhereElse) {
     }
     for (int index = 0; index < kDifferenceCount; ++index) {
         EXPECT_GE(plainPixels[index], kLeastPlainPixels) << "difference " << index + 1 << " is hard to see";
+        EXPECT_GE(std::min(hitSizes_[index].width, hitSizes_[index].height), kFingertip)
+            << "difference " << index + 1 << " is hard to touch";
     }
 }
 
