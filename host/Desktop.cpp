@@ -1,6 +1,6 @@
 #include "host/Desktop.h"
 
-#include <SDL_image.h>
+#include <SDL.h>
 
 #include <random>
 #include <stdexcept>
@@ -8,6 +8,8 @@
 
 #include "engine/app/Director.h"
 #include "engine/audio/Audio.h"
+#include "engine/base/Log.h"
+#include "engine/storage/Files.h"
 #include "host/Folders.h"
 
 namespace host {
@@ -36,15 +38,23 @@ void openDisplay() {
     }
 }
 
+void setIcon(const engine::Window& window) {
+    std::string reason;
+    const std::optional<std::string> png = engine::files::readPath(assetFolder() / "Host_Icon.png", reason);
+    std::optional<engine::Bitmap> icon = png ? engine::Bitmap::fromPng(*png, reason) : std::nullopt;
+    if (!icon) return;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon->pixels.data(), icon->width, icon->height, 32,
+                                                              icon->width * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(window.handle(), surface);
+    SDL_FreeSurface(surface);
+}
+
 engine::Window openWindow(const engine::SurfaceAttributes& surface) {
     openDisplay();
     engine::Window window(kTitle, kWidth, kHeight, surface);
     engine::audio::open();
     SDL_SetWindowMinimumSize(window.handle(), kWidth / kShrinkLimit, kHeight / kShrinkLimit);
-    if (SDL_Surface* icon = IMG_Load((assetFolder() / "Host_Icon.png").c_str())) {
-        SDL_SetWindowIcon(window.handle(), icon);
-        SDL_FreeSurface(icon);
-    }
+    setIcon(window);
     SDL_StopTextInput();
     return window;
 }
@@ -76,6 +86,8 @@ Desktop::Desktop(engine::Application& game)
 
 void Desktop::run() {
     lastFrame_ = nextFrame_ = Clock::now();
+    showFrame();
+    engine::log::debug("Desktop: first frame shown");
     while (!activity_.isFinished()) {
         if (runtime_.isInBackground()) {
             sleepInBackground();

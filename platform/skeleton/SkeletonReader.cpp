@@ -52,8 +52,9 @@ public:
     }
 
     void allowOnly(Names keys) const {
-        for (const auto& [key, member] : members()) {
-            if (std::ranges::find(keys, key) == keys.end()) member.refuse("not supported");
+        expect(isAbsent() || json_->is_object(), "an object");
+        for (const auto& [key, value] : json_->items()) {
+            if (std::ranges::find(keys, key) == keys.end()) (*this)[key].refuse("not supported");
         }
     }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,12 +23,13 @@ struct Bitmap {
     Bitmap() = default;
     Bitmap(int columns, int rows);  // transparent
 
-    // Nothing, and the reason, for bytes that are not a whole PNG of a sane size.
+    // Nothing, and the reason, for bytes that are not a whole PNG of a sane size, in 8-bit RGB or RGBA.
     static std::optional<Bitmap> fromPng(std::string_view bytes, std::string& reason);
     // Takes over the surface, whose alpha is not premultiplied.
     static Bitmap fromSurface(SDL_Surface* surface);
     std::string toPng() const;
 
+    std::span<Color> row(int y) { return {&at(0, y), static_cast<size_t>(width)}; }
     Color& at(int x, int y) { return pixels[static_cast<size_t>(y) * width + x]; }
     Color at(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
 };
@@ -39,5 +41,7 @@ constexpr std::uint8_t multiplyBytes(int a, int b) {
 constexpr Color premultiplied(Color color) {
     return {multiplyBytes(color.r, color.a), multiplyBytes(color.g, color.a), multiplyBytes(color.b, color.a), color.a};
 }
+
+void premultiply(std::span<Color> pixels);
 
 }  // namespace engine

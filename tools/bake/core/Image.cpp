@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "bake/core/Error.h"
+#include "engine/graphics/Bitmap.h"
 
 namespace bake {
 
@@ -55,14 +56,15 @@ Image Image::cropped(const PixelBox& box) const {
 }
 
 std::string Image::png() const {
-    const auto append = [](void* target, const unsigned char* data, unsigned length) {
-        static_cast<std::string*>(target)->append(reinterpret_cast<const char*>(data), length);
-        return CAIRO_STATUS_SUCCESS;
-    };
-    std::string bytes;
-    if (const cairo_status_t status = cairo_surface_write_to_png_stream(surface(), append, &bytes)) {
-        throw std::runtime_error(cairo_status_to_string(status));
+    engine::Bitmap bitmap(width(), height());
+    for (int y = 0; y < bitmap.height; ++y) {
+        for (int x = 0; x < bitmap.width; ++x) {
+            const auto channel = [argb = pixel(x, y)](int shift) { return static_cast<std::uint8_t>(argb >> shift); };
+            bitmap.at(x, y) = {channel(16), channel(8), channel(0), channel(24)};
+        }
     }
+    std::string bytes = bitmap.toPng();
+    if (bytes.empty()) throw std::runtime_error("the picture could not be encoded");
     return bytes;
 }
 

@@ -1,0 +1,191 @@
+// Bitmap's PNG files. Unpacking pictures is most of what it takes to open a scene, so only the container is read
+// here, and the data go to a decompressor several times faster than that of the general picture libraries.
+#include <libdeflate.h>
+
+#include <cstring>
+#include <memory>
+#include <span>
+#include <utility>
+
+#include "engine/graphics/Bitmap.h"
+
+namespace engine {
+namespace {
+
+using Byte = std::uint8_t;
+
+constexpr std::string_view kSignature = "\x89PNG\r\n\x1a\n";
+// How the header ends: 8 bits a channel, the kind of colour, the usual packing and filters, and no interlacing.
+constexpr std::string_view kRgbLayout{"\x08\x02\0\0\0", 5};
+constexpr std::string_view kRgbaLayout{"\x08\x06\0\0\0", 5};
+constexpr size_t kWord = 4;  // the bytes of a number, and of a chunk's name
+constexpr int kCompression = 6;
+
+// A row is stored as its difference from a prediction; its first byte says which.
+enum Filter : Byte { kNone, kLeft, kAbove, kAverage, kNearest };
+
+struct Contents {
+    size_t width = 0;
+    size_t height = 0;
+    size_t channels = 0;
+    std::string packedRows;
+};
+
+size_t numberAt(std::string_view bytes) {
+    size_t number = 0;
+    for (const char byte : bytes.substr(0, kWord)) number = number << 8 | static_cast<Byte>(byte);
+    return number;
+}
+
+std::string bytesOf(size_t number) {
+    const auto byte = [number](int shift) { return static_cast<char>(number >> shift); };
+    return {byte(24), byte(16), byte(8), byte(0)};
+}
+
+size_t checksum(std::string_view bytes) {
+    return libdeflate_crc32(0, bytes.data(), bytes.size());
+}
+
+std::string chunk(const char* name, const std::string& data) {
+    const std::string body = name + data;
+    return bytesOf(data.size()) + body + bytesOf(checksum(body));
+}
+
+void readHeader(std::string_view header, Contents& contents) {
+    if (header.size() < 2 * kWord) return;
+    contents.width = numberAt(header);
+    contents.height = numberAt(header.substr(kWord));
+    const std::string_view layout = header.substr(2 * kWord);
+    contents.channels = layout == kRgbaLayout ? 4 : layout == kRgbLayout ? 3 : 0;
+}
+
+// Nothing, unless all the chunks are there and whole.
+std::optional<Contents> readChunks(std::string_view file) {
+    if (!file.starts_with(kSignature)) return std::nullopt;
+    file.remove_prefix(kSignature.size());
+    Contents contents;
+    while (file.size() >= 3 * kWord && numberAt(file) <= file.size() - 3 * kWord) {
+        const std::string_view body = file.substr(kWord, kWord + numberAt(file));
+        file.remove_prefix(kWord + body.size());
+        if (numberAt(file) != checksum(body)) break;
+        file.remove_prefix(kWord);
+
+        if (body.starts_with("IHDR")) readHeader(body.substr(kWord), contents);
+        if (body.starts_with("IDAT")) contents.packedRows += body.substr(kWord);
+        if (body.starts_with("IEND")) return contents;
+    }
+    return std::nullopt;
+}
+
+bool unpack(std::string_view packed, std::span<Byte> bytes) {
+    const std::unique_ptr<libdeflate_decompressor, decltype(&libdeflate_free_decompressor)> unpacker(
+        libdeflate_alloc_decompressor(), libdeflate_free_decompressor);
+    return unpacker && libdeflate_zlib_decompress(unpacker.get(), packed.data(), packed.size(), bytes.data(),
+                                                  bytes.size(), nullptr) == LIBDEFLATE_SUCCESS;
+}
+
+std::string pack(std::span<const Byte> bytes) {
+    const std::unique_ptr<libdeflate_compressor, decltype(&libdeflate_free_compressor)> packer(
+        libdeflate_alloc_compressor(kCompression), libdeflate_free_compressor);
+    if (!packer) return {};
+    std::string packed(libdeflate_zlib_compress_bound(packer.get(), bytes.size()), '\0');
+    packed.resize(libdeflate_zlib_compress(packer.get(), bytes.data(), bytes.size(), packed.data(), packed.size()));
+    return packed;
+}
+
+int nearestNeighbour(int left, int above, int corner) {
+    const auto miss = [guess = left + above - corner](int neighbour) { return std::abs(guess - neighbour); };
+    return std::ranges::min({left, above, corner}, {}, miss);
+}
+
+bool unfilter(Byte filter, std::span<Byte> row, const Byte* above, size_t channels) {
+    const auto add = [row](auto prediction) {
+        for (size_t i = 0; i < row.size(); ++i) row[i] += prediction(i);
+        return true;
+    };
+    const auto leftOf = [channels](const Byte* bytes, size_t i) { return i < channels ? 0 : bytes[i - channels]; };
+    switch (filter) {
+        case kNone: return true;
+        case kLeft: return add([=](size_t i) { return leftOf(row.data(), i); });
+        case kAbove: return add([=](size_t i) { return above[i]; });
+        case kAverage: return add([=](size_t i) { return (leftOf(row.data(), i) + above[i]) / 2; });
+        case kNearest:
+            return add([=](size_t i) { return nearestNeighbour(leftOf(row.data(), i), above[i], leftOf(above, i)); });
+        default: return false;
+    }
+}
+
+void takePixels(const Byte* bytes, size_t channels, std::span<Color> pixels) {
+    if (channels == sizeof(Color)) {
+        std::memcpy(static_cast<void*>(pixels.data()), bytes, pixels.size_bytes());
+        premultiply(pixels);
+    } else {
+        for (size_t x = 0; x < pixels.size(); ++x) pixels[x] = {bytes[3 * x], bytes[3 * x + 1], bytes[3 * x + 2]};
+    }
+}
+
+std::optional<Bitmap> readRows(const Contents& png) {
+    const size_t rowSize = png.width * png.channels, stride = 1 + rowSize;
+    std::vector<Byte> rows((1 + png.height) * stride);  // above the first lies a row of zeros
+    if (!unpack(png.packedRows, std::span(rows).subspan(stride))) return std::nullopt;
+
+    Bitmap bitmap(static_cast<int>(png.width), static_cast<int>(png.height));
+    for (int y = 0; y < bitmap.height; ++y) {
+        Byte* const filter = &rows[(1 + y) * stride];
+        Byte* const row = filter + 1;
+        if (!unfilter(*filter, {row, rowSize}, row - stride, png.channels)) return std::nullopt;
+        takePixels(row, png.channels, bitmap.row(y));
+    }
+    return bitmap;
+}
+
+Color straight(Color color) {
+    if (color.a == 0 || color.a == 255) return color;
+    const auto divide = [&](int channel) {
+        return static_cast<Byte>(std::min(255, (channel * 255 + color.a / 2) / color.a));
+    };
+    return {divide(color.r), divide(color.g), divide(color.b), color.a};
+}
+
+// Every row is predicted by the one above, which is the quickest filter to undo.
+std::vector<Byte> filteredRows(const Bitmap& bitmap) {
+    std::vector<Byte> rows;
+    rows.reserve(bitmap.pixels.size() * sizeof(Color) + bitmap.height);
+    std::vector<Color> lastRow(bitmap.width, kTransparent);
+    for (int y = 0; y < bitmap.height; ++y) {
+        rows.push_back(kAbove);
+        for (int x = 0; x < bitmap.width; ++x) {
+            const Color pixel = straight(bitmap.at(x, y)), above = std::exchange(lastRow[x], pixel);
+            for (const int change : {pixel.r - above.r, pixel.g - above.g, pixel.b - above.b, pixel.a - above.a}) {
+                rows.push_back(static_cast<Byte>(change));
+            }
+        }
+    }
+    return rows;
+}
+
+}  // namespace
+
+std::optional<Bitmap> Bitmap::fromPng(std::string_view bytes, std::string& reason) {
+    const auto isSane = [](size_t side) { return side > 0 && side <= kLargestSide; };
+    const std::optional<Contents> png = readChunks(bytes);
+    if (!png) {
+        reason = "is not a whole PNG picture";
+    } else if (png->channels == 0 || !isSane(png->width) || !isSane(png->height)) {
+        reason = "is not a plain RGB or RGBA picture of a usable size";
+    } else if (std::optional<Bitmap> bitmap = readRows(*png)) {
+        return bitmap;
+    } else {
+        reason = "has damaged pixels";
+    }
+    return std::nullopt;
+}
+
+std::string Bitmap::toPng() const {
+    const std::string packedRows = pack(filteredRows(*this));
+    if (pixels.empty() || packedRows.empty()) return {};
+    return std::string(kSignature) + chunk("IHDR", bytesOf(width) + bytesOf(height) + std::string(kRgbaLayout)) +
+           chunk("IDAT", packedRows) + chunk("IEND", "");
+}
+
+}  // namespace engine
