@@ -49,6 +49,7 @@ void Runtime::setInBackground(bool inBackground) {
     if (Application* application = Application::current()) {
         inBackground ? application->enterBackground() : application->enterForeground();
     }
+    audio::setAsleep(inBackground);
     if (inBackground) store::flush();
 }
 

@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <future>
 #include <map>
 #include <optional>
 #include <utility>
@@ -12,6 +11,7 @@
 #include "engine/audio/Speaker.h"
 #include "engine/base/Events.h"
 #include "engine/base/Log.h"
+#include "engine/base/Worker.h"
 #include "engine/storage/Files.h"
 
 namespace engine::audio {
@@ -21,10 +21,15 @@ struct LoadedEffect {
     bool playedLately = true;
 };
 
+// Waking the speaker and decoding a sound take milliseconds, so only the worker touches the speaker.
+struct Device {
+    std::atomic<bool> isAsleep = false;
+    std::unique_ptr<Speaker> speaker;  // null if it did not wake
+    Worker worker;
+};
+
 struct State {
-    bool driverStarted = false;
-    std::future<std::unique_ptr<Speaker>> wakingSpeaker;
-    std::unique_ptr<Speaker> speaker;
+    std::unique_ptr<Device> device;  // null when play is silent
     std::map<std::string, LoadedEffect> effects;
     std::map<EffectId, std::string> loops;
     EffectId lastStopped = 0;
@@ -39,10 +44,14 @@ State& state() {
     return instance;
 }
 
-// Null when play is silent.
-Speaker* speaker() {
-    if (state().wakingSpeaker.valid()) state().speaker = state().wakingSpeaker.get();
-    return state().speaker.get();
+// Has the worker call the speaker's method, after all that was asked before.
+template <class Method, class... Arguments>
+void tellSpeaker(Method method, Arguments... arguments) {
+    Device* device = state().device.get();
+    if (!device) return;
+    device->worker.post([device, method, ... held = std::move(arguments)] {
+        if (device->speaker) std::invoke(method, *device->speaker, held...);
+    });
 }
 
 std::optional<std::string> readSound(std::string_view file) {
@@ -54,8 +63,9 @@ std::optional<std::string> readSound(std::string_view file) {
 
 bool loadEffect(const std::string& file) {
     if (!state().effects.contains(file)) {
-        const std::optional<std::string> bytes = readSound(file);
-        if (!bytes || (speaker() && !speaker()->loadEffect(file, *bytes))) return false;
+        std::optional<std::string> bytes = readSound(file);
+        if (!bytes) return false;
+        tellSpeaker(&Speaker::loadEffect, file, std::move(*bytes));
     }
     state().effects[file].playedLately = true;
     return true;
@@ -65,7 +75,7 @@ EffectId startEffect(const std::string& file, bool loops) {
     static EffectId lastId = 0;
     const EffectId id = ++lastId;
     if (!loadEffect(file)) return id;
-    if (speaker()) speaker()->playEffect(file, id, loops);
+    tellSpeaker(&Speaker::playEffect, file, id, loops);
     if (loops) state().loops.emplace(id, file);
     report(loops ? EventKind::Loop : EventKind::Sound, file);
     return id;
@@ -73,12 +83,12 @@ EffectId startEffect(const std::string& file, bool loops) {
 
 void setEffectsPaused(bool paused) {
     state().effectsPaused = paused;
-    if (speaker()) speaker()->setEffectsPaused(paused);
+    tellSpeaker(&Speaker::setEffectsPaused, paused);
 }
 
 void setMusicPaused(bool paused) {
     state().musicPaused = paused;
-    if (speaker()) speaker()->setMusicPaused(paused);
+    tellSpeaker(&Speaker::setMusicPaused, paused);
 }
 
 }  // namespace
@@ -92,13 +102,13 @@ EffectId loopEffect(std::string_view file) {
 }
 
 void stopEffect(EffectId id) {
-    if (speaker()) speaker()->stopEffect(id);
+    tellSpeaker(&Speaker::stopEffect, id);
     state().lastStopped = id;
     if (const auto loop = state().loops.extract(id)) report(EventKind::Stop, loop.mapped());
 }
 
 void stopAllEffects() {
-    if (speaker()) speaker()->stopAllEffects();
+    tellSpeaker(&Speaker::stopAllEffects);
     for (const auto& [id, file] : std::exchange(state().loops, {})) report(EventKind::Stop, file);
 }
 
@@ -112,7 +122,7 @@ void resumeAllEffects() {
 
 void setEffectsVolume(float volume) {
     state().effectsVolume = std::clamp(volume, 0.0f, 1.0f);
-    if (speaker()) speaker()->setEffectsVolume(effectsVolume());
+    tellSpeaker(&Speaker::setEffectsVolume, effectsVolume());
 }
 
 float effectsVolume() {
@@ -121,7 +131,8 @@ float effectsVolume() {
 
 void playMusic(std::string_view file) {
     std::optional<std::string> bytes = readSound(file);
-    if (!bytes || (speaker() && !speaker()->playMusic(std::string(file), std::move(*bytes)))) return;
+    if (!bytes) return;
+    tellSpeaker(&Speaker::playMusic, std::string(file), std::move(*bytes));
     state().musicPaused = false;
     report(EventKind::Music, file);
 }
@@ -136,7 +147,7 @@ void resumeMusic() {
 
 void setMusicVolume(float volume) {
     state().musicVolume = std::clamp(volume, 0.0f, 1.0f);
-    if (speaker()) speaker()->setMusicVolume(musicVolume());
+    tellSpeaker(&Speaker::setMusicVolume, musicVolume());
 }
 
 float musicVolume() {
@@ -162,30 +173,42 @@ bool isMusicPaused() {
 }
 
 void releaseUnused() {
-    std::vector<std::string> unused;
+    std::erase_if(state().effects, [](const auto& entry) { return !entry.second.playedLately; });
+    std::set<std::string> kept;
     for (auto& [file, effect] : state().effects) {
-        const bool playedLately = std::exchange(effect.playedLately, false);
-        if (!playedLately && !(speaker() && speaker()->isPlaying(file))) unused.push_back(file);
+        effect.playedLately = false;
+        kept.insert(file);
     }
-    for (const std::string& file : unused) {
-        if (speaker()) speaker()->unloadEffect(file);
-        state().effects.erase(file);
-    }
+    tellSpeaker(&Speaker::unloadSilentEffects, std::move(kept));
 }
 
 void open() {
     close();
-    state().driverStarted = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    if (state().driverStarted) {
-        state().wakingSpeaker = std::async(std::launch::async, Speaker::open);
-    } else {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         log::warn("No sound: %s", SDL_GetError());
+        return;
     }
+    state().device = std::make_unique<Device>();
+    Device& device = *state().device;
+    device.worker.post([&device] { device.speaker = Speaker::open(device.isAsleep); });
+}
+
+void setAsleep(bool asleep) {
+    if (!state().device) return;
+    state().device->isAsleep = asleep;
+    state().device->isAsleep.notify_all();
+}
+
+void catchUp() {
+    if (state().device) state().device->worker.finish();
 }
 
 void close() {
-    if (speaker()) state().speaker.reset();
-    if (state().driverStarted) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (state().device) {
+        setAsleep(false);
+        state().device.reset();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
     state() = {};
 }
 

@@ -38,5 +38,9 @@ void releaseUnused();
 // `close` stops everything and returns to the initial state.
 void open();
 void close();
+// Asleep, nothing is mixed and no processor time is used.
+void setAsleep(bool asleep);
+// The device follows a moment behind the calls above. This waits for it, and must not be called while it sleeps.
+void catchUp();
 
 }  // namespace engine::audio

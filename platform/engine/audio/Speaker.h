@@ -5,8 +5,10 @@
 #include <SDL_mixer.h>
 
 #include <array>
+#include <atomic>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "engine/audio/Audio.h"
@@ -15,13 +17,13 @@ namespace engine::audio {
 
 class Speaker {
 public:
-    // Null, with a line in the log, when there is no device.
-    static std::unique_ptr<Speaker> open();
+    // Null, with a line in the log, when there is no device. The mixing stands still while the flag is set.
+    static std::unique_ptr<Speaker> open(std::atomic<bool>& isAsleep);
     ~Speaker();
 
-    bool loadEffect(const std::string& file, std::string_view bytes);
-    bool isPlaying(const std::string& file) const;
-    void unloadEffect(const std::string& file);
+    // A sound that cannot be decoded is logged, and plays nothing.
+    void loadEffect(const std::string& file, std::string_view bytes);
+    void unloadSilentEffects(const std::set<std::string>& except);
 
     void playEffect(const std::string& file, EffectId id, bool loops);
     void stopEffect(EffectId id);
@@ -29,7 +31,7 @@ public:
     void setEffectsPaused(bool paused);
     void setEffectsVolume(float volume);
 
-    bool playMusic(const std::string& file, std::string bytes);
+    void playMusic(const std::string& file, std::string bytes);
     void setMusicPaused(bool paused);
     void setMusicVolume(float volume);
 
@@ -46,6 +48,7 @@ private:
     };
 
     Speaker() = default;
+    static bool isPlaying(const Mix_Chunk* chunk);
     int leastMissedChannel() const;
 
     std::array<Channel, kChannelCount> channels_;

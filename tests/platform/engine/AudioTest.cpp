@@ -1,5 +1,6 @@
 #include "engine/audio/Audio.h"
 
+#include <SDL.h>
 #include <SDL_mixer.h>
 #include <gmock/gmock.h>
 
@@ -23,6 +24,11 @@ std::string silentMp3() {
     std::string file;
     for (int i = 0; i < 2500; ++i) file += frame;
     return file;
+}
+
+int effectsPlaying() {
+    audio::catchUp();
+    return Mix_Playing(kEveryChannel);
 }
 
 class Audio : public Test {
@@ -81,9 +87,9 @@ TEST_F(Audio, AnOldIdNeverStopsTheSoundThatTookItsChannel) {
     const audio::EffectId recent = audio::playEffect("a.mp3");
     audio::stopEffect(old);
     audio::stopEffect(0);
-    EXPECT_EQ(Mix_Playing(kEveryChannel), 1);
+    EXPECT_EQ(effectsPlaying(), 1);
     audio::stopEffect(recent);
-    EXPECT_EQ(Mix_Playing(kEveryChannel), 0);
+    EXPECT_EQ(effectsPlaying(), 0);
 }
 
 TEST_F(Audio, AFloodOfEffectsSparesLoopsAndTheNewest) {
@@ -93,10 +99,10 @@ TEST_F(Audio, AFloodOfEffectsSparesLoopsAndTheNewest) {
     for (int i = 0; i < 200; ++i) ids.insert(audio::playEffect("a.mp3"));
     EXPECT_THAT(ids, SizeIs(200));
 
-    const int busy = Mix_Playing(kEveryChannel);
+    const int busy = effectsPlaying();
     audio::stopEffect(loop);
     audio::stopEffect(*ids.rbegin());
-    EXPECT_EQ(Mix_Playing(kEveryChannel), busy - 2);
+    EXPECT_EQ(effectsPlaying(), busy - 2);
 }
 
 TEST_F(Audio, MutingAndPausingReachWhatIsPlaying) {
@@ -107,13 +113,32 @@ TEST_F(Audio, MutingAndPausingReachWhatIsPlaying) {
     audio::setEffectsVolume(0);
     audio::pauseAllEffects();
     audio::pauseMusic();
+    audio::catchUp();
     EXPECT_TRUE(Mix_Paused(0) && Mix_PausedMusic());
 
     audio::resumeAllEffects();
     audio::resumeMusic();
+    audio::catchUp();
     EXPECT_FALSE(Mix_Paused(0) || Mix_PausedMusic());
     EXPECT_EQ(Mix_Volume(0, -1), 0);
     EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 4);
+}
+
+TEST_F(Audio, ASleepingDeviceWakesToWhatItWasToldAndCanBeClosed) {
+    const auto fallAsleep = [] {
+        audio::setAsleep(true);
+        SDL_Delay(60);  // two turns of the mixer
+    };
+    openDriver("dummy");
+    audio::catchUp();
+    fallAsleep();
+    audio::loopEffect("a.mp3");
+    audio::setAsleep(false);
+    EXPECT_EQ(effectsPlaying(), 1);
+
+    fallAsleep();
+    audio::stopAllEffects();
+    audio::close();
 }
 
 TEST_F(Audio, SoundsAreLetGoOnlyOnceTheyAreUnusedAndSilent) {
@@ -130,7 +155,7 @@ TEST_F(Audio, SoundsAreLetGoOnlyOnceTheyAreUnusedAndSilent) {
     audio::releaseUnused();
     audio::playEffect("a.mp3");
     EXPECT_THAT(recorder_.missing(), ElementsAre("a.mp3"));
-    EXPECT_EQ(Mix_Playing(kEveryChannel), 1);
+    EXPECT_EQ(effectsPlaying(), 1);
 }
 
 }  // namespace
