@@ -7,6 +7,7 @@
 
 #include "engine/app/Director.h"
 #include "engine/app/NativeInterface.h"
+#include "engine/audio/Audio.h"
 
 // Asked for by LeakSanitizer. SDL's video start-up loses one block inside the desktop's message bus library.
 extern "C" const char* __lsan_default_suppressions() {
@@ -23,7 +24,7 @@ namespace {
 using engine::director;
 using engine::Vec2;
 
-constexpr engine::SurfaceAttributes kSurface{.red = 8, .green = 8, .blue = 8, .alpha = 8};
+constexpr engine::SurfaceAttributes kSurface{.red = 8, .green = 8, .blue = 8, .alpha = 8, .depth = 24, .stencil = 8};
 
 // The driver stays loaded from one host to the next: that is quicker, and what it keeps is then not taken for a leak.
 void loadOffscreenDriver() {
@@ -54,6 +55,7 @@ void HeadlessHost::restart() {
     runtime_.reset();
     window_.emplace("", options_.width, options_.height, kSurface);
     runtime_.emplace(*window_, engine::Runtime::Setup{options_.assets, options_.data, options_.seed});
+    if (options_.decodesSound) engine::audio::open();
     offerHostMethods();
 }
 

@@ -20,7 +20,8 @@ struct HostOptions {
     std::uint32_t seed = 1;
     int width = 1024;  // of the window, in pixels
     int height = 768;
-    bool printsLog = false;  // to standard error, besides recording it
+    bool printsLog = false;     // to standard error, besides recording it
+    bool decodesSound = false;  // opens the sound device, as the desktop does
 };
 
 class HeadlessHost {

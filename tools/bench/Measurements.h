@@ -1,0 +1,37 @@
+// All that one run finds out. Times are in milliseconds and memory is resident megabytes.
+#pragma once
+
+#include <regex>
+#include <string_view>
+
+#include "bench/Player.h"
+
+namespace bench {
+
+// Of a program started afresh, several times.
+struct Launch {
+    Samples firstFrame;
+    Samples memory;  // once it has settled
+};
+
+struct SceneFigures {
+    std::string_view name;
+    int animal = 1;  // the slowest to open, which is then played
+    double opening = 0;
+    FrameSamples frames;
+};
+
+struct Measurements {
+    Launch bare;
+    Launch game;
+    double fourLayers = 0;  // the bare window's median frame
+    std::vector<SceneFigures> scenes;
+    std::vector<double> memoryAfterTour;
+    double peakMemory = 0;
+    double backgroundPercent = 0;  // of one processor
+};
+
+// Tours those of the catalog's scenes whose names match.
+Measurements measure(const std::regex& sceneNames);
+
+}  // namespace bench
