@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <random>
 #include <stdexcept>
 #include <thread>
@@ -60,9 +61,10 @@ engine::Window openWindow(const engine::SurfaceAttributes& surface) {
 }
 
 // From shares of the window, counted from its top left.
+// A dragging mouse can leave the window. It stops at the edge, or a tool could be left where nobody can reach it.
 Vec2 designPoint(float across, float down) {
     const engine::Size design = director().winSize();
-    return {across * design.width, (1 - down) * design.height};
+    return {std::clamp(across, 0.0f, 1.0f) * design.width, std::clamp(1 - down, 0.0f, 1.0f) * design.height};
 }
 
 Fingers::Contact contactOf(const SDL_TouchFingerEvent& touch) {

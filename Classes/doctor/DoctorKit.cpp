@@ -13,6 +13,15 @@ SkeletonNode* addGerm(Node& parent, int number, Vec2 position, float scale) {
     return germ;
 }
 
+SkeletonNode* takeTouchedGerm(std::vector<SkeletonNode*>& germs, const Node& marker, float reach) {
+    for (SkeletonNode* germ : germs) {
+        if (!Rect{germ->x(), germ->y(), reach, reach}.intersects(marker.boundingBox())) continue;
+        std::erase(germs, germ);
+        return germ;
+    }
+    return nullptr;
+}
+
 Sprite* addHidden(Node& parent, std::string_view file, Vec2 position, int z) {
     Sprite* sprite = addSprite(parent, file, position, z);
     sprite->setVisible(false);
@@ -33,6 +42,7 @@ Sprite* addVeil(Node& scene, std::string_view file) {
 
 Ref<ParticleSystem> addHintRing(Node& parent, Vec2 position, int z) {
     ParticleSystem* ring = addParticles(parent, "Ring_Hint.plist", position, z);
+    ring->carryParticles();  // a close-up takes the ring along as it opens
     ring->setVisible(false);
     return ring;
 }

@@ -9,6 +9,9 @@ inline constexpr float kToolFrameSeconds = 0.2f;  // for each picture of a tool 
 
 // One of the eight germs, idling.
 SkeletonNode* addGerm(engine::Node& parent, int number, engine::Vec2 position, float scale = 1);
+// Takes the first germ that the marker touches off the list; null if there is none.
+// A germ is touched in a square of side `reach` that lies above and to the right of its position.
+SkeletonNode* takeTouchedGerm(std::vector<SkeletonNode*>& germs, const engine::Node& marker, float reach);
 
 engine::Sprite* addHidden(engine::Node& parent, std::string_view file, engine::Vec2 position, int z = 0);
 // Never seen: it follows the working end of a tool, and its box is the tool's reach.

@@ -130,6 +130,7 @@ void Doctor_LevelScreen::drag(Vec2 point) {
     const float step = point.x - std::exchange(dragPrevious_, point).x;
     log::debug("movey %f", step);
     strip_->setX(std::clamp(strip_->x() + step, kFarEnd, 0.0f));
+    log::debug("%f", strip_->x());
 }
 
 void Doctor_LevelScreen::tap(Vec2 point) {

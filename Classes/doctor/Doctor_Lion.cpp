@@ -32,6 +32,7 @@ constexpr Vec2 kToolHome{950, 300};
 constexpr float kOffstageX = 1500;
 constexpr Vec2 kStickTip{-165, 155};  // from the finger
 constexpr Vec2 kBrushTip{-250, 0};
+constexpr float kGermReach = 80;
 
 Tween glide(const Node& tool, float toX) {
     return moveTo(0.5f, {toX, tool.y()});
@@ -121,13 +122,10 @@ void Doctor_Lion::putToolDown() {
 }
 
 void Doctor_Lion::flickGerm() {
-    const auto hit = std::ranges::find_if(germs_, [this](const Node* germ) {
-        return Rect{germ->x(), germ->y(), 80, 80}.intersects(tip_->boundingBox());
-    });
-    if (hit == germs_.end()) return;
+    SkeletonNode* germ = takeTouchedGerm(germs_, *tip_, kGermReach);
+    if (!germ) return;
     audio::playEffect("jums.mp3");
-    (*hit)->runAction(jumpTo(0.5f, {(*hit)->x(), -200}, 250));
-    germs_.erase(hit);
+    germ->runAction(jumpTo(0.5f, {germ->x(), -200}, 250));
     if (germs_.empty()) swapTools();
 }
 

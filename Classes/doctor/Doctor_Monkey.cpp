@@ -19,6 +19,7 @@ constexpr Vec2 kRestingDropperOffset{13, 120};
 constexpr Vec2 kCarriedDropperOffset{13, 145};
 
 constexpr float kLeftmostCarrierX = 50;
+constexpr float kGermReach = 110;
 constexpr float kDropSeconds = 1.4f;
 constexpr float kMedicinePerDrop = 15;  // percent
 
@@ -73,15 +74,10 @@ void Doctor_Monkey::moveTools(Vec2 point) {
 
 void Doctor_Monkey::letGo() {
     if (!std::exchange(isHoldingTools_, false)) return;
-    const auto hit = std::ranges::find_if(germs_, [this](const Node* germ) {
-        return Rect{germ->x(), germ->y(), 110, 110}.intersects(marker_->boundingBox());
-    });
-    if (hit == germs_.end()) return;
-    giveDrop(**hit);
-    germs_.erase(hit);
-    if (!germs_.empty()) return;
-    mHelper::hideSlot(frame_.animal(), "Ear_Left_2");
-    ear_->closeAfter(kDropSeconds, [this] { Happay(); });
+    SkeletonNode* germ = takeTouchedGerm(germs_, *marker_, kGermReach);
+    if (!germ) return;
+    giveDrop(*germ);
+    if (germs_.empty()) finish();
 }
 
 void Doctor_Monkey::giveDrop(SkeletonNode& germ) {
@@ -90,6 +86,11 @@ void Doctor_Monkey::giveDrop(SkeletonNode& germ) {
     squeezeDropper(*this, *dropper_, "Monkey_Droper");
     medicine_->runAction(progressTo(0.3f, medicine_->percentage() - kMedicinePerDrop));
     magnifier_->runAction(delay(kDropSeconds));  // keeps fingers off the tools until the drop has fallen
+}
+
+void Doctor_Monkey::finish() {
+    mHelper::hideSlot(frame_.animal(), "Ear_Left_2");
+    ear_->closeAfter(kDropSeconds, [this] { Happay(); });
 }
 
 void Doctor_Monkey::Happay() {

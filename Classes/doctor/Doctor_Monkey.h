@@ -20,6 +20,7 @@ private:
     void moveTools(engine::Vec2 point);
     void letGo();
     void giveDrop(SkeletonNode& germ);
+    void finish();
 
     PatientFrame frame_;
     CloseUp* ear_ = nullptr;

@@ -100,7 +100,7 @@ void ParticleSystem::draw(const Transform& toTarget) {
         const float lived = particle.age / particle.lifespan;
         const float size = std::lerp(particle.size.start, particle.size.finish, lived);
         const float turn = radians(std::lerp(particle.rotation.start, particle.rotation.finish, lived));
-        const Vec2 place = (*fromWorld)(particle.birthplace) + particle.position;
+        const Vec2 place = (carriesParticles_ ? Vec2{} : (*fromWorld)(particle.birthplace)) + particle.position;
         const Transform pose{std::cos(turn), -std::sin(turn), std::sin(turn), std::cos(turn), place.x, place.y};
         renderer::draw(*texture_,
                        Quad::of(toTarget * pose, Rect::around({}, {size, size}), {0, 0, 1, 1}, colorOf(particle)),

@@ -20,6 +20,8 @@ public:
     int particleCount() const { return static_cast<int>(particles_.size()); }
     void setStartColor(Color color);
     void setLifespan(float seconds) { emitter_.lifespan.mean = seconds; }
+    // The particles move with the system instead of staying behind.
+    void carryParticles() { carriesParticles_ = true; }
 
 private:
     // Where a value is at birth and at death.
@@ -56,6 +58,7 @@ private:
     std::minstd_rand chance_;
     float elapsed_ = 0;
     float owed_ = 0;  // particles, usually a fraction of one
+    bool carriesParticles_ = false;
 };
 
 }  // namespace engine

@@ -203,6 +203,20 @@ TEST_F(Patients, TheAntsDropperParksOnlyAtTheRingAndGivesTwoDrops) {
     EXPECT_EQ(timesPlayed("sc2_tear_drop.mp3"), 2);
 }
 
+TEST_F(Patients, TheAntsHintShowsOnlyAtTheRingEvenJustAfterTheCloseUpOpens) {
+    const auto rowThroughTheEye = [&] {
+        const auto shot = picture();
+        std::vector<engine::Color> row;
+        for (float x = 420; x < 600; ++x) row.push_back(shot.at({x, 384}));
+        return row;
+    };
+    open("Doctor_Ant");
+    awaitCloseUp();
+    const auto withoutHint = rowThroughTheEye();
+    down(0, kDropperHome);
+    EXPECT_EQ(rowThroughTheEye(), withoutHint);
+}
+
 TEST_F(Patients, TheElephantsPatchWearsOnlyUnderTheNozzle) {
     open("Doctor_Elephant");
     awaitCloseUp();
