@@ -9,6 +9,9 @@ namespace {
 constexpr const char* kPopSound = "Popup_open.mp3";
 constexpr float kPopSeconds = 0.24f;
 constexpr int kColumns = 5;
+constexpr Vec2 kFirstSwatch{265, 630};
+constexpr float kColumnWidth = 120;
+constexpr float kRowHeight = 140;
 
 constexpr Color kColorPalette[] = {
     {82, 49, 28},   {104, 61, 31},   {145, 47, 25},   {30, 30, 30},   {60, 14, 8},     //
@@ -30,7 +33,7 @@ ColorPanel::ColorPanel() {
 void ColorPanel::addSwatch(Color color) {
     const int index = static_cast<int>(swatches_.size());
     const int column = index % kColumns, row = index / kColumns;
-    Sprite* rim = addSprite(*this, "color1.png", {265.0f + 120 * column, 630.0f - 140 * row});
+    Sprite* rim = addSprite(*this, "color1.png", kFirstSwatch + Vec2{kColumnWidth * column, -kRowHeight * row});
     const Vec2 middle = rim->contentSize().center();
     addSprite(*rim, "color2.png", middle, -1)->setColor(color);
     addSprite(*rim, "color-shadow.png", middle, -1);

@@ -18,9 +18,9 @@ constexpr int kColorPanelZ = 100000;
 constexpr int kSettingsZ = 500000;
 
 constexpr int kLastAnimal = kSalonAnimals.size();
-constexpr float kShortestMove = 10;
+constexpr double kGreetingSeconds = 5.5;
+constexpr float kShortestMove = 10;  // shorter ones add up
 constexpr Vec2 kParticleParking{4545, 564564};
-constexpr Vec2 kToolDotParking{454564, 5454};
 
 }  // namespace
 
@@ -35,7 +35,7 @@ bool HairSalon::init() {
     if (AnimalNo >= 1 && AnimalNo <= kLastAnimal) addAnimal(kSalonAnimals[AnimalNo - 1]);
 
     audio::stopAllEffects();
-    background->runAction(SoundAction::create(format("Salon_%d.mp3", randomBelow(3) + 1), 5.5));
+    background->runAction(SoundAction::create(format("Salon_%d.mp3", randomBelow(3) + 1), kGreetingSeconds));
 
     toolRack_.addTo(*this);
     toolRack_.markChosen(kHairOil);
@@ -112,7 +112,7 @@ bool HairSalon::onTouchBegan(Vec2 worldPoint) {
         scrollTouchHandler(*tool);
         return true;
     }
-    beginStroke(point);
+    if (isToolOn_[kDryer]) startFlutter();
     return true;
 }
 
@@ -150,13 +150,10 @@ void HairSalon::scrollTouchHandler(SalonTool tool) {
     toolRack_.markChosen(tool);
 }
 
-void HairSalon::beginStroke(Vec2 point) {
-    if (isToolOn_[kDryer]) {
-        for (Strand* strand : strands_) {
-            if (!strand->isStub()) strand->flutter();
-        }
+void HairSalon::startFlutter() {
+    for (Strand* strand : strands_) {
+        if (!strand->isStub()) strand->flutter();
     }
-    if (isToolOn_[kComb]) toolDot_->setPosition(point);
 }
 
 void HairSalon::onTouchMoved(Vec2 point) {
@@ -196,7 +193,6 @@ void HairSalon::onTouchEnded() {
     for (Strand* strand : strands_) strand->stopAllActions();
     parkParticles();
     isToolSoundDue_ = true;
-    toolDot_->setPosition(kToolDotParking);
     audio::stopAllEffects();
 }
 

@@ -49,13 +49,14 @@ private:
     void onTouchEnded();
     void gotoNextAnimal();
     void pickColor(const ColorPanel::Swatch& swatch);
-    void beginStroke(engine::Vec2 point);
+    void startFlutter();
     void applyTools(engine::Vec2 point);
     void parkParticles();
 
     void blowDry(engine::Vec2 point);
     void reshape(engine::Vec2 point, HairType type);
     bool isUnderRazor(const Strand& strand, engine::Vec2 point) const;
+    engine::Rect toolDotAt(engine::Vec2 point, float scale) const;
     bool shorten(Strand& strand, engine::Vec2 point);
     // Drops the piece that a cut at this ratio takes off the strand.
     void ParticleGenerator(const Strand& strand, engine::Vec2 point, float ratio);
@@ -67,7 +68,7 @@ private:
     Arrow* nextArrow_ = nullptr;
     engine::ParticleSystem* dryerParticle_ = nullptr;
     engine::ParticleSystem* magicParticle_ = nullptr;
-    engine::Sprite* toolDot_ = nullptr;  // never seen: its box is how far the oil and the razor reach
+    engine::Sprite* toolDot_ = nullptr;  // never seen: its size is how far the oil and the razor reach
 
     std::bitset<kSalonToolCount + 1> isToolOn_;  // by SalonTool
     bool isToolSoundDue_ = true;

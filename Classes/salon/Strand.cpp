@@ -75,3 +75,13 @@ void Strand::flutter() {
     stopAllActions();
     runAction(repeatForever(animate({pictures.rest, pictures.flutter}, secondsEach)));
 }
+
+// A tint can only darken, so the gloss is a picture of its own: without it black hair is one flat shape.
+void Strand::draw(const Transform& toTarget) {
+    if (glossed_ != texture()) {
+        glossed_ = texture();
+        gloss_ = Texture::load("Gloss_" + picture());
+    }
+    Sprite::draw(toTarget);
+    renderer::draw(*gloss_, Quad::of(toTarget, contentBox(), {0, 0, 1, 1}, kWhite));
+}

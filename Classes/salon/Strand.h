@@ -38,9 +38,14 @@ public:
     void combTo(float angle) { setRotation(rotation() + angle - previousRotation_); }
     void rememberRotation() { previousRotation_ = rotation(); }
 
+protected:
+    void draw(const engine::Transform& toTarget) override;
+
 private:
     StrandStyle style_;
     Side side_;
     HairType type_ = HairType::Straight;
     float previousRotation_ = 0;
+    engine::Ref<engine::Texture> gloss_;
+    engine::Ref<engine::Texture> glossed_;  // the picture that the gloss belongs to
 };

@@ -25,14 +25,13 @@ bool isCutAt(const Strand& strand, Vec2 point) {
 
 void HairSalon::HairOilMethod(Vec2 point) {
     magicParticle_->setPosition(point);
-    toolDot_->setPosition(point);
+    const Rect reach = toolDotAt(point, 1);
     for (Strand* strand : strands_) {
-        if (strand->isHitBy(point) || isAt(toolDot_, strand->root())) strand->grow();
+        if (strand->isHitBy(point) || reach.contains(strand->root())) strand->grow();
     }
 }
 
 void HairSalon::CombMethod(Vec2 point) {
-    toolDot_->setPosition(point);
     const Vec2 stroke = point - touchBeganPoint_;
     const float angle = degrees(std::atan2(stroke.x, stroke.y));  // clockwise from straight up
     for (Strand* strand : strands_) {
@@ -57,14 +56,12 @@ void HairSalon::BlowerMethod(Vec2 point) {
 }
 
 void HairSalon::SccisorMethod(Vec2 point) {
-    toolDot_->setPosition(point);
     for (Strand* strand : strands_) {
         if (isCutAt(*strand, point)) shorten(*strand, point);
     }
 }
 
 void HairSalon::TrimmerMethod(Vec2 point) {
-    toolDot_->setPosition(point);
     for (Strand* strand : strands_) {
         if (!isCutAt(*strand, point) || shorten(*strand, point)) continue;
         strand->trimToStub();
@@ -73,7 +70,6 @@ void HairSalon::TrimmerMethod(Vec2 point) {
 }
 
 void HairSalon::RazorMethod(Vec2 point) {
-    toolDot_->setPosition(point);
     for (Strand* strand : strands_) {
         if (!isUnderRazor(*strand, point) || shorten(*strand, point)) continue;
         strand->setVisible(false);
@@ -84,9 +80,12 @@ void HairSalon::RazorMethod(Vec2 point) {
 // Stubble is too thin for a finger to find, so the razor takes all that is near.
 bool HairSalon::isUnderRazor(const Strand& strand, Vec2 point) const {
     if (!strand.isNarrowed()) return isCutAt(strand, point);
-    const Size dot = toolDot_->contentSize();
-    const Rect reach = Rect::around(point, {dot.width * kRazorReach, dot.height * kRazorReach});
-    return strand.isVisible() && reach.intersects(strand.boundingBox());
+    return strand.isVisible() && toolDotAt(point, kRazorReach).intersects(strand.boundingBox());
+}
+
+Rect HairSalon::toolDotAt(Vec2 point, float scale) const {
+    const Size size = toolDot_->contentSize();
+    return Rect::around(point, {size.width * scale, size.height * scale});
 }
 
 // Cuts the strand off at the point. False when there is too little to cut.
@@ -120,7 +119,6 @@ void HairSalon::CurlMethod(Vec2 point) {
 }
 
 void HairSalon::reshape(Vec2 point, HairType type) {
-    toolDot_->setPosition(point);
     for (Strand* strand : strands_) {
         if (isStyledAt(*strand, point)) strand->setType(type);
     }

@@ -25,7 +25,7 @@ constexpr std::array<Card, kSalonAnimals.size()> kCards{{
     {.middle = {505, 385}, .zoom = 0.37f, .frameColor = "#f2668a"},
     {.middle = {480, 440}, .zoom = 0.34f, .frameColor = "#ff9a2e"},
     {.middle = {493, 430}, .zoom = 0.31f, .frameColor = "#5cc45a"},
-    {.middle = {524, 420}, .zoom = 0.34f, .frameColor = "#9a72f0"},
+    {.middle = {542, 420}, .zoom = 0.34f, .frameColor = "#9a72f0"},
 }};
 
 pugi::xml_node addUse(pugi::xml_node parent, const std::string& reference) {
@@ -34,7 +34,7 @@ pugi::xml_node addUse(pugi::xml_node parent, const std::string& reference) {
     return use;
 }
 
-const char* drawingOf(HairType type) {
+std::string drawingOf(HairType type) {
     if (type == HairType::Straight) return "strands.svg#straight";
     return type == HairType::Curl ? "strands.svg#curl" : "strands.svg#soft-curl";
 }
@@ -46,7 +46,9 @@ void addStrands(pugi::xml_node sitter, const Hairdo& hairdo, std::span<const Str
         const std::string pose =
             format("translate(%f %f) rotate(%f) scale(1 %f)", strand.root.x, kSceneHeight - strand.root.y,
                    hairdo.rotationOf(strand), strand.length / kFullStrandLength);
-        addUse(hair, drawingOf(strand.type)).append_attribute("transform") = pose.c_str();
+        for (const char* layer : {"", "-gloss"}) {
+            addUse(hair, drawingOf(strand.type) + layer).append_attribute("transform") = pose.c_str();
+        }
     }
 }
 
