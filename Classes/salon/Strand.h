@@ -46,6 +46,5 @@ private:
     Side side_;
     HairType type_ = HairType::Straight;
     float previousRotation_ = 0;
-    engine::Ref<engine::Texture> gloss_;
-    engine::Ref<engine::Texture> glossed_;  // the picture that the gloss belongs to
+    engine::Ref<engine::Texture> locks_ = engine::Texture::load("Salon_Locks.png");
 };
