@@ -91,6 +91,16 @@ void setMusicPaused(bool paused) {
     tellSpeaker(&Speaker::setMusicPaused, paused);
 }
 
+void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+// Without a sound card ALSA writes a page of its own to the terminal, where our one line says enough.
+void hushAlsa() {
+    using SetHandler = int (*)(decltype(&ignoreAlsaError));
+    static void* const library = SDL_LoadObject("libasound.so.2");
+    void* const setHandler = library ? SDL_LoadFunction(library, "snd_lib_error_set_handler") : nullptr;
+    if (setHandler) reinterpret_cast<SetHandler>(setHandler)(ignoreAlsaError);
+}
+
 }  // namespace
 
 EffectId playEffect(std::string_view file) {
@@ -184,6 +194,7 @@ void releaseUnused() {
 
 void open() {
     close();
+    hushAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         log::warn("No sound: %s", SDL_GetError());
         return;

@@ -65,6 +65,15 @@ TEST_F(Audio, WithoutADeviceItReportsSoundsAndStopsOnlyForLoops) {
     EXPECT_THAT(recorder_.logLines(), ElementsAre(StartsWith("No sound")));
 }
 
+TEST_F(Audio, AMissingSoundCardCostsOneLineOfTheLogAndNoneOfTheDrivers) {
+    setenv("AUDIODEV", "no-such-card", /*overwrite=*/1);
+    internal::CaptureStderr();
+    openDriver("alsa");
+    audio::catchUp();
+    EXPECT_EQ(internal::GetCapturedStderr(), "");
+    EXPECT_THAT(recorder_.logLines(), ElementsAre(StartsWith("No sound")));
+}
+
 TEST_F(Audio, BadFilesAreLoggedOnceAndPlayNothing) {
     assets_.write("empty.mp3", "");
     assets_.write("text.mp3", "not a sound at all");
