@@ -10,8 +10,12 @@ namespace {
 
 constexpr std::uint8_t kDimmed = 110;
 constexpr std::uint8_t kLit = 255;
+constexpr int kPageOffset = 430;  // pages stand this much closer than the screen is wide
+constexpr Vec2 kMiddlePage{512, 480};
 constexpr Rect kMiddleCard{347.27f, 201.8f, 324, 364};
-constexpr float kTapSlack = 10;
+constexpr float kTapSlack = 10;  // a finger that travels this far has swiped
+constexpr float kSweepDelay = 0.2f;
+constexpr float kSweepSeconds = 2;
 
 }  // namespace
 
@@ -41,7 +45,7 @@ void LevelScreen::addPager() {
     for (int game = 1; game <= kGameCount; ++game) {
         thumbnails_.emplace_back(Sprite::create(format("Main_Level_thumb_%d.png", game)))->setOpacity(kDimmed);
     }
-    pager_ = addChild(ScrollLayer::create(thumbnails_, 430, 512, 480), 2);
+    pager_ = addChild(ScrollLayer::create(thumbnails_, kPageOffset, kMiddlePage.x, kMiddlePage.y), 2);
     pager_->setToPage(Category);
 }
 
@@ -51,8 +55,8 @@ void LevelScreen::introduce() {
     store::setBool(kChooserIntroducedKey, true);
     store::flush();
     pager_->moveToPage(kGameCount, 0, 0);
-    pager_->moveToPage(1, 0.2f, 2);
-    scheduleOnce(2.2f, [this] { Set_Scroll(); });
+    pager_->moveToPage(1, kSweepDelay, kSweepSeconds);
+    scheduleOnce(kSweepDelay + kSweepSeconds, [this] { Set_Scroll(); });
 }
 
 void LevelScreen::Set_Scroll() {

@@ -10,6 +10,8 @@ using namespace engine;
 namespace {
 
 constexpr const char* kTitleVoice = "Title.mp3";
+constexpr double kTitleVoiceSeconds = 1.62;
+constexpr float kToggleSpread = 180;  // to either side of the play button
 
 // An idle loop with a glad move now and then. Where both are due, the blink wins.
 void queueTitleLoop(SkeletonNode& animal, int blinkEvery, int gladEvery) {
@@ -39,8 +41,8 @@ bool MainScreen::init() {
     addPlayButton();
     addMonkey();
     addZebraAndVulture();
-    soundToggle_ = addToggle(kSoundMute, 180);
-    musicToggle_ = addToggle(kMusicMute, -180);
+    soundToggle_ = addToggle(kSoundMute, kToggleSpread);
+    musicToggle_ = addToggle(kMusicMute, -kToggleSpread);
 
     listenToTouches(*this, {.ended = [this](Vec2 point) { onTouchEnded(point); }});
     listenToBackKey(*this, HostBridge::ExitPopUp);
@@ -60,7 +62,7 @@ void MainScreen::addTitle() {
     title_ = addSprite(*this, "Main_Tittle.png", {winCenter().x, 750});
     title_->setAnchor({0.5f, 0.3f});
     title_->setScale(0);
-    title_->runAction(sequence(delay(0.3f), SoundAction::create(kTitleVoice, 1.62)));
+    title_->runAction(sequence(delay(0.3f), SoundAction::create(kTitleVoice, kTitleVoiceSeconds)));
     title_->runAction(sequence(delay(0.3f), spawn(easeBackOut(scaleTo(0.6f, 1)), moveTo(0.6f, {winCenter().x, 450}))));
 
     addSprite(*title_, "Main_Rays.png", title_->contentSize().center(), -1)->runAction(repeatForever(rotateBy(4, 360)));
@@ -85,12 +87,12 @@ void MainScreen::addZebraAndVulture() {
     zebra->setPosition({1010, 10});
     zebra->setScale(-0.6f, 0.6f);
     AnimalCharacter::hideAccessories(zebra, kZebra);
-    queueTitleLoop(*zebra, 3, 5);
+    queueTitleLoop(*zebra, /*blinkEvery=*/3, /*gladEvery=*/5);
 
     SkeletonNode* vulture = addChild(AnimalCharacter::create(kVulture));
     vulture->setPosition({970, 430});
     vulture->setScale(0.25f);
-    queueTitleLoop(*vulture, 2, 7);
+    queueTitleLoop(*vulture, /*blinkEvery=*/2, /*gladEvery=*/7);
 }
 
 Sprite* MainScreen::addToggle(const Mute& mute, float xFromMiddle) {

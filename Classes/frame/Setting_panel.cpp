@@ -15,8 +15,10 @@ constexpr Vec2 kGearInPortrait{-320, 452 + 15};
 void fly(MenuItem& item, bool out, float delaySeconds, float step) {
     const Vec2 stride{out ? step : -step, 0};
     const Ref<Action> hops = repeat(sequence(jumpBy(0.2f, stride, 25), jumpBy(0.2f, stride, -25)), 2);
+    // The game may open the fly-out while it is still closing, and then the items must stay.
+    const Ref<Action> vanish = call([&item] { item.setVisible(item.isEnabled()); });
     item.setEnabled(out);
-    item.runAction(out ? sequence(delay(delaySeconds), show(), hops) : sequence(delay(delaySeconds), hops, hide()));
+    item.runAction(out ? sequence(delay(delaySeconds), show(), hops) : sequence(delay(delaySeconds), hops, vanish));
 }
 
 Ref<Action> pulseBetween(float small, float large) {

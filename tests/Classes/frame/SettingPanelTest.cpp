@@ -62,6 +62,16 @@ TEST_F(FlyOut, AFinishedGameOpensItOnceAndTheBackItemPulsesUntilItIsTapped) {
     EXPECT_FALSE(sprite("Menu.png").hasRunningActions());
 }
 
+TEST_F(FlyOut, AGameThatFinishesWhileItIsClosingStillShowsItsItems) {
+    press("Setting.png");
+    tap(kGear);
+    wait(0.4f);
+    layer<Setting_panel>().OpenSettingPanel();
+    wait(2);
+    EXPECT_TRUE(shows("Menu.png") && shows("Share.png"));
+    expectItemsAt(88, 176, 264, 348);
+}
+
 TEST_F(FlyOut, TheSharedPictureIsTheSceneWithoutTheFlyOutAndTheTaggedChildren) {
     constexpr Vec2 kGround{700, 100};
     const Color ground = picture().at(kGround);
