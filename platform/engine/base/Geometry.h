@@ -73,6 +73,11 @@ struct Rect {
         return !isEmpty() && !other.isEmpty() && x <= other.right() && other.x <= right() && y <= other.top() &&
                other.y <= top();
     }
+    constexpr Rect overlap(const Rect& other) const {
+        if (!intersects(other)) return {};
+        const float left = std::max(x, other.x), bottom = std::max(y, other.y);
+        return {left, bottom, std::min(right(), other.right()) - left, std::min(top(), other.top()) - bottom};
+    }
 };
 
 // An affine map: x' = a x + c y + tx, y' = b x + d y + ty.

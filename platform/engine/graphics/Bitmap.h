@@ -29,7 +29,8 @@ struct Bitmap {
     static Bitmap fromSurface(SDL_Surface* surface);
     std::string toPng() const;
 
-    std::span<Color> row(int y) { return {&at(0, y), static_cast<size_t>(width)}; }
+    std::span<Color> row(int y) { return std::span(pixels).subspan(static_cast<size_t>(y) * width, width); }
+    std::span<const Color> row(int y) const { return std::span(pixels).subspan(static_cast<size_t>(y) * width, width); }
     Color& at(int x, int y) { return pixels[static_cast<size_t>(y) * width + x]; }
     Color at(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
 };

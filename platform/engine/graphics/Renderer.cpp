@@ -54,7 +54,8 @@ struct Vertex {
 struct Batch {
     Ref<Texture> texture;
     BlendFunc blend;
-    std::vector<Vertex> vertices;
+    Texture::Sampling sampling{};
+    int vertexCount = 0;
 };
 
 struct Destination {
@@ -63,7 +64,8 @@ struct Destination {
 };
 
 GLuint program = 0;
-Batch batch;
+std::vector<Batch> batches;
+std::vector<Vertex> vertices;  // of all the batches, in their order
 std::vector<Destination> destinations;
 int drawCalls = 0;
 
@@ -101,16 +103,54 @@ void applyDestination() {
     glScissor(column(clip.x), row(clip.y), column(clip.right()) - column(clip.x), row(clip.top()) - row(clip.y));
 }
 
-Rect overlap(const Rect& a, const Rect& b) {
-    if (!a.intersects(b)) return {};
-    const float x = std::max(a.x, b.x), y = std::max(a.y, b.y);
-    return {x, y, std::min(a.right(), b.right()) - x, std::min(a.top(), b.top()) - y};
-}
-
 bool liesOutside(const Quad& quad, Size area) {
     const auto all = [&](auto test) { return std::ranges::all_of(quad.corners, test); };
     return all([](Vec2 p) { return p.x <= 0; }) || all([&](Vec2 p) { return p.x >= area.width; }) ||
            all([](Vec2 p) { return p.y <= 0; }) || all([&](Vec2 p) { return p.y >= area.height; });
+}
+
+bool covers(const Quad& quad, Size area) {
+    const auto [bottomLeft, bottomRight, topRight, topLeft] = quad.corners;
+    return bottomLeft.x <= 0 && bottomLeft.y <= 0 && bottomRight.x >= area.width && bottomRight.y <= 0 &&
+           topRight.x >= area.width && topRight.y >= area.height && topLeft.x <= 0 && topLeft.y >= area.height;
+}
+
+// Where each pixel of the picture falls squarely on one of the target, blending four of them gives the same colour
+// as taking the nearest, and costs a software driver twice as much.
+Texture::Sampling samplingFor(const Texture& texture, const Quad& quad, const RenderTarget& target) {
+    const auto isNear = [](float a, float b) { return std::abs(a - b) < 0.01f; };
+    const auto pixel = [&](int corner) {
+        const Vec2 point = quad.corners[corner];
+        return Vec2{point.x * target.width / target.units.width, point.y * target.height / target.units.height};
+    };
+    const auto texel = [&](int corner) {
+        return Vec2{quad.uvs[corner].x * texture.size().width, quad.uvs[corner].y * texture.size().height};
+    };
+    const auto fits = [&](int corner) {
+        const Vec2 onTarget = pixel(corner) - pixel(0), inPicture = texel(corner) - texel(0);
+        const Vec2 shift = pixel(corner) - texel(corner);
+        return isNear(std::abs(onTarget.x), std::abs(inPicture.x)) && isNear(shift.x, std::round(shift.x)) &&
+               isNear(std::abs(onTarget.y), std::abs(inPicture.y)) && isNear(shift.y, std::round(shift.y));
+    };
+    return std::ranges::all_of(std::array{0, 1, 2, 3}, fits) ? Texture::Sampling::Nearest : Texture::Sampling::Smooth;
+}
+
+void emptyQueue() {
+    batches.clear();
+    vertices.clear();
+}
+
+void enqueue(Texture& texture, BlendFunc blend, Texture::Sampling sampling, const Quad& quad, Size area) {
+    const auto suits = [&](const Batch& batch) {
+        return batch.texture == &texture && batch.blend == blend && batch.sampling == sampling;
+    };
+    if (batches.empty() || !suits(batches.back())) batches.push_back({&texture, blend, sampling});
+    for (const int corner : {0, 1, 2, 0, 2, 3}) {
+        const Vec2 point = quad.corners[corner];
+        vertices.push_back(
+            {{2 * point.x / area.width - 1, 2 * point.y / area.height - 1}, quad.uvs[corner], quad.color});
+        ++batches.back().vertexCount;
+    }
 }
 
 }  // namespace
@@ -141,7 +181,7 @@ bool open() {
 }
 
 void close() {
-    batch = {};
+    emptyQueue();
     destinations.clear();
     glDeleteProgram(std::exchange(program, 0));
 }
@@ -167,7 +207,7 @@ void clear(Color color) {
 void pushClip(const Rect& box) {
     flush();
     std::vector<Rect>& clips = destinations.back().clips;
-    clips.push_back(clips.empty() ? box : overlap(clips.back(), box));
+    clips.push_back(clips.empty() ? box : clips.back().overlap(box));
     applyDestination();
 }
 
@@ -179,23 +219,14 @@ void popClip() {
 
 void draw(Texture& texture, const Quad& quad, BlendFunc blend) {
     if (texture.id() == 0 || destinations.empty()) return;
-    const Size area = destinations.back().target.units;
-    if (liesOutside(quad, area)) return;
+    const RenderTarget& target = destinations.back().target;
+    if (liesOutside(quad, target.units)) return;
     if (blend == BlendFunc{}) {
         if (quad.color == kTransparent) return;
         if (texture.isOpaque() && quad.color.a == 255) blend = kReplace;
     }
-
-    if (batch.texture != &texture || batch.blend != blend) {
-        flush();
-        batch.texture = &texture;
-        batch.blend = blend;
-    }
-    for (const int corner : {0, 1, 2, 0, 2, 3}) {
-        const Vec2 point = quad.corners[corner];
-        batch.vertices.push_back(
-            {{2 * point.x / area.width - 1, 2 * point.y / area.height - 1}, quad.uvs[corner], quad.color});
-    }
+    if (blend == kReplace && covers(quad, target.units)) emptyQueue();
+    enqueue(texture, blend, samplingFor(texture, quad, target), quad, target.units);
 }
 
 void addCommand(const std::function<void()>& command) {
@@ -204,20 +235,22 @@ void addCommand(const std::function<void()>& command) {
 }
 
 void flush() {
-    if (batch.vertices.empty()) return;
-    glBindTexture(GL_TEXTURE_2D, batch.texture->id());
-    setEnabled(GL_BLEND, batch.blend != kReplace);
-    glBlendFunc(toGl(batch.blend.source), toGl(batch.blend.destination));
-
-    const Vertex& first = batch.vertices.front();
+    if (vertices.empty()) return;
+    const Vertex& first = vertices.front();
     glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof first, &first.position);
     glVertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, sizeof first, &first.uv);
     glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof first, &first.color);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(batch.vertices.size()));
-    ++drawCalls;
 
-    batch.vertices.clear();
-    batch.texture = nullptr;
+    int start = 0;
+    for (const Batch& batch : batches) {
+        batch.texture->bind(batch.sampling);
+        setEnabled(GL_BLEND, batch.blend != kReplace);
+        glBlendFunc(toGl(batch.blend.source), toGl(batch.blend.destination));
+        glDrawArrays(GL_TRIANGLES, start, batch.vertexCount);
+        start += batch.vertexCount;
+        ++drawCalls;
+    }
+    emptyQueue();
 }
 
 Color readPixel(int x, int y) {

@@ -1,4 +1,5 @@
-// Draws textured quads with OpenGL ES 2.0. Neighbours that share a texture and a blend function go out in one call.
+// Draws textured quads with OpenGL ES 2.0. Neighbours that share a texture and a blend function go out in one call,
+// and what an opaque backdrop hides does not go out at all.
 // All colours, in textures and on quads, have their alpha premultiplied.
 #pragma once
 

@@ -21,9 +21,21 @@ Bitmap readPicture(std::string_view file) {
     return std::move(bitmap).value_or(Bitmap());
 }
 
-void setFilter(GLint filter) {
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+Rect drawnBoxOf(const Bitmap& bitmap) {
+    const auto isDrawn = [](Color pixel) { return pixel.a != 0; };
+    int left = bitmap.width, right = 0, top = bitmap.height, bottom = 0;
+    for (int y = 0; y < bitmap.height; ++y) {
+        const std::span<const Color> row = bitmap.row(y);
+        const auto first = std::find_if(row.begin(), row.end(), isDrawn);
+        if (first == row.end()) continue;
+        left = std::min<int>(left, first - row.begin());
+        right = std::max<int>(right, row.rend() - std::find_if(row.rbegin(), row.rend(), isDrawn));
+        top = std::min(top, y);
+        bottom = y + 1;
+    }
+    if (bottom == 0) return {};
+    constexpr float kSpread = 1;  // of smoothing
+    return {left - kSpread, top - kSpread, right - left + 2 * kSpread, bottom - top + 2 * kSpread};
 }
 
 }  // namespace
@@ -39,11 +51,12 @@ void Texture::releaseUnused() {
 
 Texture::Texture(const Bitmap& bitmap, std::string name)
     : name_(std::move(name)),
+      drawnBox_(drawnBoxOf(bitmap)),
       isOpaque_(std::ranges::all_of(bitmap.pixels, [](Color pixel) { return pixel.a == 255; })) {
     upload(bitmap.width, bitmap.height, bitmap.pixels.data());
 }
 
-Texture::Texture(int width, int height) {
+Texture::Texture(int width, int height) : drawnBox_{0, 0, static_cast<float>(width), static_cast<float>(height)} {
     upload(width, height, nullptr);
 }
 
@@ -55,16 +68,17 @@ void Texture::upload(int width, int height, const Color* pixels) {
     if (width <= 0 || height <= 0) return;
     size_ = {static_cast<float>(width), static_cast<float>(height)};
     glGenTextures(1, &id_);
-    glBindTexture(GL_TEXTURE_2D, id_);
-    setFilter(GL_LINEAR);
+    bind(Sampling::Smooth);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
 }
 
-void Texture::setAliased() {
+void Texture::bind(Sampling sampling) const {
+    const GLint filter = isAliased_ || sampling == Sampling::Nearest ? GL_NEAREST : GL_LINEAR;
     glBindTexture(GL_TEXTURE_2D, id_);
-    setFilter(GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
 }
 
 }  // namespace engine

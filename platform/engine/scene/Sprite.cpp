@@ -23,15 +23,25 @@ void Sprite::setFrame(const Rect& frame) {
     setContentSize(frame.size());
 }
 
-void Sprite::drawLowerPart(const Transform& toTarget, float share) {
-    const Size whole = texture_->size();
-    if (frame_.isEmpty() || whole.width == 0) return;
+Transform Sprite::toPixels() const {
+    return {.a = isFlippedX_ ? -1.0f : 1.0f,
+            .d = isFlippedY_ ? 1.0f : -1.0f,
+            .tx = isFlippedX_ ? frame_.right() : frame_.x,
+            .ty = isFlippedY_ ? frame_.y : frame_.top()};
+}
 
-    Rect uvs{frame_.x / whole.width, frame_.y / whole.height, frame_.width / whole.width, frame_.height / whole.height};
-    if (isFlippedX_) uvs = {uvs.right(), uvs.y, -uvs.width, uvs.height};
-    if (isFlippedY_) uvs = {uvs.x, uvs.top(), uvs.width, -uvs.height};
-    uvs = {uvs.x, uvs.y + uvs.height * (1 - share), uvs.width, uvs.height * share};
-    renderer::draw(*texture_, Quad::of(toTarget, {0, 0, frame_.width, frame_.height * share}, uvs, tint()), blend_);
+void Sprite::drawLowerPart(const Transform& toTarget, float share) {
+    const Transform pixels = toPixels();
+    Rect box{0, 0, frame_.width, frame_.height * share};
+    // Under the usual blending a clear margin changes nothing, and many pictures are half margin.
+    if (blend_ == BlendFunc{}) box = box.overlap(pixels.inverse().value_or(Transform{})(texture_->drawnBox()));
+
+    const Size whole = texture_->size();
+    if (box.isEmpty() || whole.width == 0) return;
+    const Transform toUv = Transform{.a = 1 / whole.width, .d = 1 / whole.height} * pixels;
+    const Vec2 topLeft = toUv(Vec2{box.x, box.top()}), bottomRight = toUv(Vec2{box.right(), box.y});
+    const Rect uvs{topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
+    renderer::draw(*texture_, Quad::of(toTarget, box, uvs, tint()), blend_);
 }
 
 }  // namespace engine

@@ -33,6 +33,7 @@ protected:
 
 private:
     void setFrame(const Rect& frame);
+    Transform toPixels() const;  // from the node's space to the texture's
 
     Ref<Texture> texture_;
     Rect frame_;

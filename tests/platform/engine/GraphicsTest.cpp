@@ -189,6 +189,35 @@ TEST_F(Graphics, SpritesOfOnePictureShareADrawCall) {
     EXPECT_EQ(renderer::takeDrawCallCount(), 2);
 }
 
+TEST_F(Graphics, OnlyABackdropThatIsOpaqueAndFillsTheScreenSparesWhatIsBehindIt) {
+    const auto drawCalls = [this] {
+        renderer::takeDrawCallCount();
+        shot();
+        return renderer::takeDrawCallCount();
+    };
+    addSprite("red.png");
+    Sprite* backdrop = addSprite("blue.png");
+    backdrop->setScale(2.5f);
+    EXPECT_EQ(drawCalls(), 1);
+    backdrop->setOpacity(254);
+    EXPECT_EQ(drawCalls(), 2);
+    backdrop->setOpacity(255);
+    backdrop->setRotation(10);
+    EXPECT_EQ(drawCalls(), 2);
+}
+
+TEST_F(Graphics, ALopsidedPictureKeepsItsPlaceAndIsSmoothedOnlyBetweenPixels) {
+    Bitmap speck(40, 40);
+    speck.at(5, 8) = kRed;
+    Sprite* sprite = add(Sprite::create(make<Texture>(speck)), kMiddle);
+    EXPECT_EQ(shot().at(35, 38), kRed);
+    sprite->setFlippedX(true);
+    sprite->setFlippedY(true);
+    EXPECT_EQ(shot().at(64, 61), kRed);
+    sprite->setX(kMiddle.x + 0.5f);
+    for (const int x : {64, 65}) EXPECT_THAT(shot().at(x, 61), IsColor({128, 0, 0}));
+}
+
 TEST_F(Graphics, PicturesAreCachedUntilNoSceneUsesThem) {
     addSprite("red.png");
     writePicture("red.png", 8, 8, kRed);
