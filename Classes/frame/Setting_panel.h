@@ -16,6 +16,7 @@ public:
 
     void OpenSettingPanel();
     bool isOpen() const { return isOpen_; }
+    bool hasInvitedToLeave() const { return hasPulsed_; }
 
 private:
     enum ItemTag { kGear = 1001, kBack, kSound, kShare, kMusic };

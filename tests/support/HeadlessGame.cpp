@@ -6,20 +6,15 @@
 #include "engine/storage/Store.h"
 #include "frame/GameApp.h"
 #include "frame/GameState.h"
-#include "frame/SceneCatalog.h"
 #include "tracing/AnimalRoster.h"
 
 namespace support {
-namespace {
-
-constexpr int kCareAnimalCount = 4;
 
 int animalCountOf(const CatalogScene& scene) {
+    constexpr int kCareAnimalCount = 4;
     const bool isCare = scene.category == kBath || scene.category == kHairSalon;
     return isCare && scene.className != "Bath_LevelScreen" ? kCareAnimalCount : kAnimalCount;
 }
-
-}  // namespace
 
 HeadlessGame::HeadlessGame(HostOptions options) : HeadlessHost(std::move(options)) {
     launch();
@@ -39,14 +34,18 @@ void HeadlessGame::relaunch() {
 void HeadlessGame::open(std::string_view className, int animal) {
     const auto scene = std::ranges::find(sceneCatalog(), className, &CatalogScene::className);
     if (scene == sceneCatalog().end()) throw std::invalid_argument("no scene is called " + std::string(className));
-    if (animal < 1 || animal > animalCountOf(*scene)) {
-        throw std::invalid_argument(std::string(className) + " has no animal " + std::to_string(animal));
+    open(*scene, animal);
+}
+
+void HeadlessGame::open(const CatalogScene& scene, int animal) {
+    if (animal < 1 || animal > animalCountOf(scene)) {
+        throw std::invalid_argument(std::string(scene.className) + " has no animal " + std::to_string(animal));
     }
 
-    if (scene->category != 0) Category = scene->category;
+    if (scene.category != 0) Category = scene.category;
     AnimalNo = animal;
-    if (scene->savedAnimal) engine::store::setInt(scene->savedAnimal->key, animal);
-    engine::director().replaceScene(scene->createScene());
+    if (scene.savedAnimal) engine::store::setInt(scene.savedAnimal->key, animal);
+    engine::director().replaceScene(scene.createScene());
     frame();
 }
 
