@@ -69,6 +69,10 @@ void squeezeDropper(Node& scene, Sprite& dropper, const std::string& stem) {
     scene.runAction(sequence(delay(0.8f), SoundAction::create("sc2_tear_drop.mp3", 0.18)));
 }
 
+Vec2 withinReach(Vec2 point) {
+    return {std::clamp(point.x, 0.0f, winSize().width), std::clamp(point.y, 0.0f, winSize().height)};
+}
+
 std::string randomLaugh(int first, int count) {
     return format("funny%d.mp3", first + randomBelow(count));
 }

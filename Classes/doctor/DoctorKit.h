@@ -29,5 +29,8 @@ engine::Ref<engine::Action> swellAndFall();
 // The dropper's two pictures are "<stem>_1.png" and "<stem>_2.png". The scene sounds the drop as it falls.
 void squeezeDropper(engine::Node& scene, engine::Sprite& dropper, const std::string& stem);
 
+// The nearest point of the screen. A tool that stays where it is let go must not be carried beyond it.
+engine::Vec2 withinReach(engine::Vec2 point);
+
 // One of `count` laughs, counted from `first`.
 std::string randomLaugh(int first = 1, int count = 10);

@@ -62,7 +62,7 @@ void Doctor_Elephant::takeDryer(Vec2 point) {
 
 void Doctor_Elephant::moveDryer(Vec2 point) {
     if (!isHoldingDryer_) return;
-    dryer_->setPosition({point.x, point.y > kLowestDryerY ? point.y : dryer_->y()});
+    dryer_->setPosition(withinReach({point.x, point.y > kLowestDryerY ? point.y : dryer_->y()}));
     blowAt(point + kNozzle);
 }
 

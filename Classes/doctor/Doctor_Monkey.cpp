@@ -66,7 +66,7 @@ void Doctor_Monkey::takeTools(Vec2 point) {
 void Doctor_Monkey::moveTools(Vec2 point) {
     if (!isHoldingTools_) return;
     if (point.x >= kLeftmostCarrierX && point.x <= winSize().width) carrier_->setX(point.x);
-    carrier_->setY(point.y);
+    carrier_->setY(withinReach(point).y);
     marker_->setPosition(point);
     magnifier_->setPosition(carrier_->position() + kMagnifierOffset);
     dropper_->setPosition(carrier_->position() + kCarriedDropperOffset);

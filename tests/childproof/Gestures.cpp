@@ -1,5 +1,6 @@
 #include "childproof/Gestures.h"
 
+#include "frame/Arrow.h"
 #include "frame/Setting_panel.h"
 #include "skeleton/SkeletonNode.h"
 #include "support/Search.h"
@@ -28,6 +29,12 @@ bool isInFlyOut(const Node* node) {
     return node && (dynamic_cast<const Setting_panel*>(node) || isInFlyOut(node->parent()));
 }
 
+template <class Button>
+Vec2 middleOfAny(Dice& dice) {
+    const std::vector<Button*> buttons = support::nodesOfType<Button>();
+    return buttons.empty() ? kScreen.center() : support::middleOf(*dice.oneOf(buttons));
+}
+
 // Null outside the two tracing scenes.
 const Letter* letterOnScreen() {
     if (!support::nodesOfType<AlphabatTracing>().empty()) return &kCapitalLetters[AnimalNo - 1];
@@ -48,8 +55,8 @@ Gesture Gestures::purposeful() {
 Gesture Gestures::any() {
     if (dice_.oneIn(8)) return scribble();
     if (dice_.oneIn(8)) return {anywhere()};
-    const std::vector<MenuItem*> buttons = support::nodesOfType<MenuItem>();
-    if (!buttons.empty() && dice_.oneIn(12)) return {support::middleOf(*dice_.oneOf(buttons))};
+    if (dice_.oneIn(12)) return {middleOfAny<MenuItem>(dice_)};
+    if (dice_.oneIn(30)) return {middleOfAny<Arrow>(dice_)};
 
     Gesture gesture = purposeful();
     if (dice_.oneIn(6)) gesture.resize(1 + dice_.below(static_cast<int>(gesture.size())));
@@ -67,7 +74,7 @@ void Gestures::look() {
     things_ = {kScreen};
     places_ = {kScreen.center()};
     director().runningScene()->forEachInDrawingOrder([this](const Node& node) {
-        if (!node.parent() || isInFlyOut(&node)) return;
+        if (!node.parent() || isInFlyOut(&node) || dynamic_cast<const Arrow*>(&node)) return;
         const Vec2 place = node.parent()->toWorldSpace(node.position());
         if (kScreen.contains(place) && std::ranges::count(places_, place) == 0) places_.push_back(place);
         if (!isThing(node)) return;

@@ -34,9 +34,9 @@ class Gestures {
 public:
     explicit Gestures(Dice& dice) : dice_(dice) {}
 
-    // One that may bring the game on. It keeps off the fly-out.
+    // One that may bring the game on. It does not aim at the fly-out or the arrows.
     Gesture purposeful();
-    // One of those, or a scribble, a poke at the fly-out, or a touch outside the window.
+    // One of those, or a scribble, a poke at a button, or a touch outside the window.
     Gesture any();
 
     void noteAnswerAt(engine::Vec2 point);

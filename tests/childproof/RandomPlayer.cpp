@@ -82,11 +82,12 @@ void RandomPlayer::romp(int events, bool usesBackKey) {
 
 // The romps in between reach the later stages of a game, which they would seldom get to by themselves.
 void RandomPlayer::playToTheEnd() {
-    const int scene = scenesSeen_;
+    const CatalogScene* scene = &runningScene();
     const long start = events_;
-    while (scenesSeen_ == scene && !isFinished()) {
+    while (&runningScene() == scene && !isFinished()) {
         require(events_ - start < kPatience, "the game can no longer be finished");
         playCalmly(20);
+        wait(kFramesPerSecond / 4);
         if (dice_.oneIn(4)) romp(30, /*usesBackKey=*/false);
     }
     if (dice_.oneIn(2)) awaitSilence();
@@ -114,9 +115,10 @@ void RandomPlayer::step(int finger, const std::function<Gesture()>& nextGesture)
     state->rest.pop_front();
     if (!lands) return act([&] { director().touchMoved(finger, point); });
 
-    const std::size_t heard = game_.recorder().events().size();
+    const std::size_t heard = eventsChecked_;
+    const int scene = scenesSeen_;
     act([&] { director().touchBegan(finger, point); });
-    if (game_.recorder().events().size() > heard) gestures_.noteAnswerAt(point);
+    if (eventsChecked_ > heard && scenesSeen_ == scene) gestures_.noteAnswerAt(point);
 }
 
 void RandomPlayer::cancel(int finger) {

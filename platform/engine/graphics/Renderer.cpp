@@ -91,7 +91,8 @@ void applyDestination() {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         return;
     }
-    const auto& [target, clips] = destinations.back();
+    const auto& target = destinations.back().target;
+    const auto& clips = destinations.back().clips;
     glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
     glViewport(0, 0, target.width, target.height);
     setEnabled(GL_SCISSOR_TEST, !clips.empty());

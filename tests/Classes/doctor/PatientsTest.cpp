@@ -103,6 +103,18 @@ TEST_F(Patients, NoLoopOutlivesItsSceneOrACancelledTouch) {
     }
 }
 
+TEST_F(Patients, AToolLetGoOutsideTheWindowStaysWithinReach) {
+    for (const auto& [scene, tool] :
+         {std::pair{"Doctor_Elephant", "Elephant_lazer.png"}, {"Doctor_Monkey", "Find_Glass.png"}}) {
+        for (const Vec2 outside : {Vec2{-900, -900}, Vec2{2000, 2000}}) {
+            open(scene);
+            awaitCloseUp();
+            drag(support::middleOf(sprite(tool)), outside, 1);
+            EXPECT_TRUE(support::boxOf(sprite(tool)).intersects({20, 20, 984, 728})) << tool;
+        }
+    }
+}
+
 TEST_F(Patients, TheBearsGermsGoHomeUnlessLetGoOverTheJar) {
     open("Doctor_Bear");
     awaitCloseUp();
