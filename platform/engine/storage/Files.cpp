@@ -4,7 +4,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <utility>
@@ -62,6 +64,11 @@ std::error_code writeToDisk(const fs::path& path, std::string_view bytes) {
     return error;
 }
 
+// Named after the process, so that two running games never write into the same draft.
+fs::path draftOf(const fs::path& path, pid_t writer) {
+    return path.string() + "." + std::to_string(writer) + ".tmp";
+}
+
 }  // namespace
 
 void setAssetFolder(fs::path folder) {
@@ -104,8 +111,7 @@ std::optional<std::string> readPath(const fs::path& path, std::string& reason) {
 }
 
 bool writeAtomically(const fs::path& path, std::string_view bytes) {
-    // Named after the process, so that two running games never write into the same draft.
-    const fs::path draft = path.string() + "." + std::to_string(::getpid()) + ".tmp";
+    const fs::path draft = draftOf(path, ::getpid());
     std::error_code ignored;
     fs::create_directories(path.parent_path(), ignored);
     fs::remove(draft, ignored);
@@ -117,6 +123,16 @@ bool writeAtomically(const fs::path& path, std::string_view bytes) {
     fs::remove(draft, ignored);
     log::warn("Cannot write %s: %s", path.c_str(), error.message().c_str());
     return false;
+}
+
+void removeAbandonedDrafts(const fs::path& path) {
+    std::error_code error;
+    for (fs::directory_iterator entry(path.parent_path(), error), end; !error && entry != end; entry.increment(error)) {
+        const std::string dotAndNumber = entry->path().stem().extension();
+        const pid_t writer = dotAndNumber.empty() ? 0 : std::atoi(dotAndNumber.c_str() + 1);
+        if (writer <= 0 || entry->path() != draftOf(path, writer)) continue;
+        if (::kill(writer, 0) != 0 && errno == ESRCH) ::unlink(entry->path().c_str());
+    }
 }
 
 }  // namespace engine::files

@@ -25,4 +25,7 @@ std::optional<std::string> readPath(const std::filesystem::path& path, std::stri
 // A failure is logged and leaves the old file as it was.
 bool writeAtomically(const std::filesystem::path& path, std::string_view bytes);
 
+// Clears away what processes that were killed while replacing the file have left beside it.
+void removeAbandonedDrafts(const std::filesystem::path& path);
+
 }  // namespace engine::files

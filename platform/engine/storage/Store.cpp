@@ -124,6 +124,7 @@ void flush() {
 void open() {
     Store& store = theStore();
     store.file = files::writableFolder() / kFileName;
+    files::removeAbandonedDrafts(store.file);
     store.values = store.onDisk = load(store.file);
 }
 

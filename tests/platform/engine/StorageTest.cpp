@@ -134,6 +134,15 @@ TEST_F(Storage, PlayGoesOnWhenTheFolderCannotBeWritten) {
     EXPECT_THAT(recorder_.logLines(), ElementsAre(HasSubstr("file/folder/progress.json")));
 }
 
+TEST_F(Storage, OpeningClearsAwayOnlyTheDraftsOfProcessesThatAreGone) {
+    const std::string abandoned = "progress.json.2000000000.tmp";
+    const std::string kept[] = {"progress.json." + std::to_string(::getppid()) + ".tmp", "notes.2000000000.tmp"};
+    for (const std::string& name : {abandoned, kept[0], kept[1]}) data_.write(name, "{");
+    reopen();
+    EXPECT_FALSE(fs::exists(data_.path() / abandoned));
+    for (const std::string& name : kept) EXPECT_EQ(data_.read(name), "{") << name;
+}
+
 TEST_F(Storage, KilledWhileWritingItHoldsTheOldValuesOrTheNew) {
     const auto save = [](int value) {
         store::setInt("first", value);
