@@ -38,11 +38,11 @@ struct SkeletonNode::Files {
     engine::Ref<engine::Texture> page;  // null when the files could not be read
     engine::Size pageSize;
 
-    static std::shared_ptr<const Files> load(std::string_view jsonFile, std::string_view atlasFile) {
-        static std::map<std::pair<std::string, std::string>, std::weak_ptr<const Files>> cache;
-        std::weak_ptr<const Files>& cached = cache[{std::string(jsonFile), std::string(atlasFile)}];
+    static std::shared_ptr<const Files> load(const std::string& stem) {
+        static std::map<std::string, std::weak_ptr<const Files>> cache;
+        std::weak_ptr<const Files>& cached = cache[stem];
         std::shared_ptr<const Files> files = cached.lock();
-        if (!files) cached = files = std::make_shared<const Files>(read(jsonFile, atlasFile));
+        if (!files) cached = files = std::make_shared<const Files>(read(stem + ".json", stem + ".atlas"));
         return files;
     }
 
@@ -65,16 +65,8 @@ struct SkeletonNode::Files {
     }
 };
 
-engine::Ref<SkeletonNode> SkeletonNode::create(std::string_view jsonFile, std::string_view atlasFile) {
-    return engine::make<SkeletonNode>(jsonFile, atlasFile);
-}
-
-engine::Ref<SkeletonNode> SkeletonNode::create(std::string_view stem) {
-    return create(std::string(stem) + ".json", std::string(stem) + ".atlas");
-}
-
-SkeletonNode::SkeletonNode(std::string_view jsonFile, std::string_view atlasFile)
-    : file_(jsonFile), files_(Files::load(jsonFile, atlasFile)), skeleton_({files_, &files_->data}) {
+SkeletonNode::SkeletonNode(std::string_view stem)
+    : file_(std::string(stem) + ".json"), files_(Files::load(std::string(stem))), skeleton_({files_, &files_->data}) {
     scheduleUpdate();
 }
 

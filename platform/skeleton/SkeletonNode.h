@@ -14,15 +14,12 @@ namespace skeleton {
 
 class SkeletonNode : public engine::Node {
 public:
-    static engine::Ref<SkeletonNode> create(std::string_view jsonFile, std::string_view atlasFile);
     // From "<stem>.json" and "<stem>.atlas".
-    static engine::Ref<SkeletonNode> create(std::string_view stem);
-
-    SkeletonNode(std::string_view jsonFile, std::string_view atlasFile);
+    static engine::Ref<SkeletonNode> create(std::string_view stem) { return engine::make<SkeletonNode>(stem); }
+    explicit SkeletonNode(std::string_view stem);
 
     // Plays after all that the track already holds. An animation that the skeleton lacks is reported and left out.
     void addAnimation(int track, std::string_view name, bool loop = false);
-    void clearTrack(int track) { tracks_.clear(track); }
     void clearTracks() { tracks_.clear(); }
     void setToSetupPose() { skeleton_.setToSetupPose(); }
 

@@ -13,7 +13,6 @@ class Tracks {
 public:
     // The animation must outlive its entry. A looping entry gives way to the next at the end of a round.
     void add(int track, const Animation& animation, bool loop);
-    void clear(int track) { tracks_.erase(track); }
     void clear() { tracks_.clear(); }
 
     void advance(float seconds);

@@ -33,7 +33,6 @@ public:
     void addCache(void (*release)());
 
     float frameInterval() const { return frameInterval_; }
-    bool isAnimating() const { return isAnimating_; }
     RenderTarget window() const { return {0, pixelsWide_, pixelsHigh_, winSize()}; }
 
     // Lets the time pass, unless the animation is stopped.

@@ -8,7 +8,6 @@ namespace {
 
 constexpr float kMostParticles = 2000;
 constexpr float kLargestNumber = 1e6f;
-constexpr float kGlOne = 1;  // as the destination blend factor it makes particles add their light
 
 class PropertyList {
 public:
@@ -28,10 +27,6 @@ public:
 
     Emitter::Spread spread(const std::string& key, float fallback = 0) {
         return {number(key, fallback), number(key + "Variance")};
-    }
-
-    Emitter::Spread acceleration(const std::string& kind) {
-        return {number(kind + "Acceleration"), number(kind + "AccelVariance")};
     }
 
     Emitter::ColorSpread color(const std::string& key) {
@@ -61,15 +56,11 @@ std::optional<Emitter> Emitter::parse(std::string_view propertyList, std::string
         .texture = list.text("textureFileName"),
         .maxParticles = static_cast<int>(std::min(list.number("maxParticles"), kMostParticles)),
         .duration = list.number("duration"),
-        .emissionRate = list.number("emissionRate"),
-        .isAdditive = list.number("blendFuncDestination") == kGlOne,
         .gravity = {list.number("gravityx"), list.number("gravityy")},
         .positionVariance = {list.number("sourcePositionVariancex"), list.number("sourcePositionVariancey")},
         .lifespan = list.spread("particleLifespan"),
         .angle = list.spread("angle"),
         .speed = list.spread("speed"),
-        .radialAcceleration = list.acceleration("radial"),
-        .tangentialAcceleration = list.acceleration("tangential"),
         .startSize = list.spread("startParticleSize"),
         .finishSize = list.spread("finishParticleSize", -1),
         .startRotation = list.spread("rotationStart"),
@@ -77,18 +68,15 @@ std::optional<Emitter> Emitter::parse(std::string_view propertyList, std::string
         .startColor = list.color("startColor"),
         .finishColor = list.color("finishColor"),
     };
-    if (list.number("emitterType") != 0) list.problem = "only gravity emitters are supported";
     if (emitter.texture.empty() || emitter.maxParticles <= 0 || emitter.lifespan.mean <= 0) {
         list.problem = "needs a textureFileName, maxParticles and a particleLifespan";
     }
     reason = list.problem;
     if (!reason.empty()) return std::nullopt;
 
-    if (emitter.emissionRate <= 0) {
-        const float secondsToFill =
-            emitter.duration > 0 ? std::min(emitter.duration, emitter.lifespan.mean) : emitter.lifespan.mean;
-        emitter.emissionRate = std::min(static_cast<float>(emitter.maxParticles) / secondsToFill, kLargestNumber);
-    }
+    const float secondsToFill =
+        emitter.duration > 0 ? std::min(emitter.duration, emitter.lifespan.mean) : emitter.lifespan.mean;
+    emitter.emissionRate = std::min(static_cast<float>(emitter.maxParticles) / secondsToFill, kLargestNumber);
     return emitter;
 }
 

@@ -22,15 +22,12 @@ struct Emitter {
     std::string texture;
     int maxParticles = 0;
     float duration = 0;      // seconds of emitting; below 0 for ever
-    float emissionRate = 0;  // a second; unless given, as many as keep the system full
-    bool isAdditive = false;
+    float emissionRate = 0;  // a second: as many as keep the system full
     Vec2 gravity;
     Vec2 positionVariance;
     Spread lifespan;
     Spread angle;  // degrees, anticlockwise from the right
     Spread speed;
-    Spread radialAcceleration;
-    Spread tangentialAcceleration;
     Spread startSize;
     Spread finishSize;  // below 0: as at the start
     Spread startRotation;

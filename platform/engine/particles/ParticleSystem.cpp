@@ -49,11 +49,7 @@ void ParticleSystem::emit(float seconds) {
 }
 
 void ParticleSystem::move(Particle& particle, float seconds) const {
-    const float reach = particle.position.length();
-    const Vec2 outwards = reach > 0 ? particle.position / reach : Vec2{};
-    const Vec2 acceleration = emitter_.gravity + outwards * particle.radialAcceleration +
-                              Vec2{-outwards.y, outwards.x} * particle.tangentialAcceleration;
-    particle.velocity += acceleration * seconds;
+    particle.velocity += emitter_.gravity * seconds;
     particle.position += particle.velocity * seconds;
     particle.age += seconds;
 }
@@ -66,8 +62,6 @@ ParticleSystem::Particle ParticleSystem::newParticle(Vec2 birthplace) {
         .birthplace = birthplace,
         .position = {pick({0, emitter_.positionVariance.x}), pick({0, emitter_.positionVariance.y})},
         .velocity = Vec2{std::cos(angle), std::sin(angle)} * pick(emitter_.speed),
-        .radialAcceleration = pick(emitter_.radialAcceleration),
-        .tangentialAcceleration = pick(emitter_.tangentialAcceleration),
         .lifespan = std::max(kShortestLife, pick(emitter_.lifespan)),
         .size = {size, emitter_.finishSize.mean < 0 ? size : std::max(0.0f, pick(emitter_.finishSize))},
         .rotation = {pick(emitter_.startRotation), pick(emitter_.finishRotation)},
@@ -95,7 +89,6 @@ Color ParticleSystem::colorOf(const Particle& particle) const {
 void ParticleSystem::draw(const Transform& toTarget) {
     const std::optional<Transform> fromWorld = toWorld().inverse();
     if (!fromWorld) return;
-    const BlendFunc blend = emitter_.isAdditive ? BlendFunc{BlendFactor::One, BlendFactor::One} : BlendFunc{};
     for (const Particle& particle : particles_) {
         const float lived = particle.age / particle.lifespan;
         const float size = std::lerp(particle.size.start, particle.size.finish, lived);
@@ -103,8 +96,7 @@ void ParticleSystem::draw(const Transform& toTarget) {
         const Vec2 place = (carriesParticles_ ? Vec2{} : (*fromWorld)(particle.birthplace)) + particle.position;
         const Transform pose{std::cos(turn), -std::sin(turn), std::sin(turn), std::cos(turn), place.x, place.y};
         renderer::draw(*texture_,
-                       Quad::of(toTarget * pose, Rect::around({}, {size, size}), {0, 0, 1, 1}, colorOf(particle)),
-                       blend);
+                       Quad::of(toTarget * pose, Rect::around({}, {size, size}), {0, 0, 1, 1}, colorOf(particle)));
     }
 }
 

@@ -34,8 +34,6 @@ private:
         Vec2 birthplace;  // of the system, in the world
         Vec2 position;    // from the birthplace, in the system's space
         Vec2 velocity;
-        float radialAcceleration = 0;
-        float tangentialAcceleration = 0;
         float age = 0;
         float lifespan = 0;
         Range size;

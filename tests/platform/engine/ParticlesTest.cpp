@@ -43,7 +43,7 @@ TEST_F(Particles, ABurstFliesAsItsFileSaysAndThenRemovesItself) {
 }
 
 TEST_F(Particles, AnEndlessSystemLeavesATrailAndKeepsToItsCount) {
-    const auto trail = emit({{"duration", "-1"}, {"emissionRate", "20"}});
+    const auto trail = emit({{"duration", "-1"}});
     wait(0.2f);
     trail->setPosition({150, 100});
     wait(0.2f);
@@ -51,13 +51,6 @@ TEST_F(Particles, AnEndlessSystemLeavesATrailAndKeepsToItsCount) {
     EXPECT_EQ(picture().at({150, 100}), kWhite);
     wait(10);
     EXPECT_THAT(trail->particleCount(), AllOf(Gt(0), Le(10)));
-}
-
-TEST_F(Particles, AdditiveParticlesAddTheirLight) {
-    emit({{"blendFuncDestination", "1"}, {"finishColorGreen", "0"}, {"finishColorBlue", "0"}})
-        ->setStartColor({10, 0, 0});
-    wait(0.1f);
-    EXPECT_THAT(picture().at({100, 100}).r, Gt(100));
 }
 
 TEST_F(Particles, BadFilesAreLoggedOnceAndEmitNothing) {

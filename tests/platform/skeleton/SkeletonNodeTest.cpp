@@ -53,8 +53,9 @@ TEST_F(SkeletonNodeTest, FilesAreSharedWhileInUseAndThenLetGo) {
 
 TEST_F(SkeletonNodeTest, WhatIsMissingOrMalformedIsLoggedOnceAndDoesNoHarm) {
     writeFile("Torn.json", R"({"bones": [{"na)");
+    writeFile("Torn.atlas", "Flag.png\nsize: 40, 20\n");
     for (int round = 0; round < 2; ++round) {
-        for (const auto& node : {SkeletonNode::create("Absent"), SkeletonNode::create("Torn.json", "Flag.atlas")}) {
+        for (const auto& node : {SkeletonNode::create("Absent"), SkeletonNode::create("Torn")}) {
             add(node)->addAnimation(0, "Hoist", true);
             EXPECT_TRUE(node->boundingBox().isEmpty());
         }
