@@ -113,7 +113,7 @@ void Puzzal_View::onTouchMoved(Vec2 point) {
 }
 
 void Puzzal_View::onTouchEnded(Vec2 point) {
-    if (isAt(nextButton_, point)) return goToNextPuzzle();
+    if (isAt(nextButton_, point)) return nextButton_->leadTo(createScene);
     if (dragPiece_) {
         if (distance(dragPiece_->copy->position(), dragPiece_->target->position()) < kSnapDistance) {
             return placeDraggedPiece();
@@ -171,11 +171,4 @@ void Puzzal_View::Complet() {
     character_->runAction(sequence(SoundAction::create(AnimalRoster::callSound(animalNo_), 2),
                                    SoundAction::create(AnimalRoster::nameVoice(animalNo_), 0.85)));
     AnimalCharacter::appendIdle(character_);
-}
-
-void Puzzal_View::goToNextPuzzle() {
-    nextButton_->putAway();
-    silenceAndTap();
-    showFullScreenAdIfDue();
-    director().replaceScene(createScene());
 }

@@ -37,7 +37,6 @@ private:
     void returnDraggedPiece();
     Piece& letGo();
     void finish();
-    void goToNextPuzzle();
 
     int totalPieces() const { return static_cast<int>(pieces_.size()); }
 

@@ -208,8 +208,6 @@ void SpelingView::NextZoom() {
 }
 
 void SpelingView::goToNextAnimal() {
-    silenceAndTap();
-    showFullScreenAdIfDue();
     ++AnimalNo;
-    director().replaceScene(createScene());
+    nextButton_->leadTo(createScene);
 }

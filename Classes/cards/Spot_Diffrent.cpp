@@ -70,7 +70,7 @@ void Spot_Diffrent::addSpots() {
 }
 
 void Spot_Diffrent::onTouchEnded(Vec2 point) {
-    if (isAt(nextButton_, point)) return goToNextAnimal();
+    if (isAt(nextButton_, point)) return nextButton_->leadTo(createScene);
 
     const auto touched = std::ranges::find_if(spots_, [point](const Spot& spot) { return spot.answers(point); });
     if (touched == spots_.end()) return;
@@ -107,11 +107,4 @@ SkeletonNode* Spot_Diffrent::addCircle(Vec2 middle) {
     circle->addAnimation(0, "Circle");
     circle->addAnimation(0, "Idle", true);
     return circle;
-}
-
-void Spot_Diffrent::goToNextAnimal() {
-    nextButton_->putAway();
-    silenceAndTap();
-    showFullScreenAdIfDue();
-    director().replaceScene(createScene());
 }

@@ -31,7 +31,6 @@ private:
     void reward();
     void mark(Spot& spot);
     SkeletonNode* addCircle(engine::Vec2 middle);
-    void goToNextAnimal();
 
     Arrow* nextButton_ = nullptr;
     std::vector<engine::Sprite*> starFills_;

@@ -99,7 +99,7 @@ void BathView::onTouchEnded(Vec2 point) {
 }
 
 void BathView::emptyHands() {
-    stopToolSound();
+    toolSound_.stop();
     stickers_.endTouch();
     putToolsBack();
 }

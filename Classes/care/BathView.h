@@ -7,6 +7,7 @@
 #include "care/Coat.h"
 #include "care/Stickers.h"
 #include "frame/Arrow.h"
+#include "frame/SoundLoop.h"
 
 class BathView : public engine::Layer {
 public:
@@ -68,8 +69,6 @@ private:
     engine::Rect contactAround(engine::Vec2 point) const;
     void putToolsBack();
     void startToolAnimation();
-    void startToolSound();
-    void stopToolSound();
 
     // Dress-up
     void addSideButtons();
@@ -98,7 +97,7 @@ private:
     Tool shower_{{}, "Shower_Apply", "p1_p2_p4_shower.mp3"};
     engine::Node* showerSpray_ = nullptr;
     Tool* currentTool_ = nullptr;
-    engine::audio::EffectId toolSoundId_ = 0;
+    SoundLoop toolSound_;
     bool isToolAnimationPlaying_ = false;
 
     std::array<engine::Sprite*, 4> sideButtons_{};

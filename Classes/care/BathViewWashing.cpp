@@ -57,7 +57,7 @@ void BathView::pickTool(Vec2 point) {
     for (Tool* tool : {&soap_, &towel_, &dryer_, &shower_}) {
         if (!isAt(tool->icon ? tool->icon : tool->sprite, point)) continue;
         audio::playEffect("click.mp3");
-        stopToolSound();  // of a tool that another finger holds
+        toolSound_.stop();  // of a tool that another finger holds
         currentTool_ = tool;
         if (tool == &shower_) {
             showerSpray_->setVisible(true);
@@ -65,7 +65,7 @@ void BathView::pickTool(Vec2 point) {
             tool->sprite->setPosition(tool->icon->position());
             tool->icon->setTexture("Bath_EmptyButton.png");
         }
-        if (tool == &dryer_ || tool == &shower_) startToolSound();
+        if (tool == &dryer_ || tool == &shower_) toolSound_.start(currentTool_->sound);
         return;
     }
 }
@@ -90,11 +90,11 @@ void BathView::useTool(Vec2 point) {
 // The soap and the towel are felt and heard only on the body. Returns whether the point lies on it.
 bool BathView::rubBody(Vec2 point) {
     if (!HitDetectHelper::hitTest(bodyMask_, bodyMask_->toNodeSpace(toWorldSpace(point)))) {
-        stopToolSound();
+        toolSound_.stop();
         return false;
     }
     startToolAnimation();
-    startToolSound();
+    toolSound_.start(currentTool_->sound);
     return true;
 }
 
@@ -120,12 +120,4 @@ void BathView::startToolAnimation() {
     unschedule(kIdleTimer);
     animal_->clearTracks();
     animal_->addAnimation(0, currentTool_->animation, /*loop=*/true);
-}
-
-void BathView::startToolSound() {
-    if (toolSoundId_ == 0) toolSoundId_ = audio::loopEffect(currentTool_->sound);
-}
-
-void BathView::stopToolSound() {
-    audio::stopEffect(std::exchange(toolSoundId_, 0));
 }

@@ -105,12 +105,10 @@ bool FoodView::onTouchBegan(Vec2 point) {
     arrows_.turnIfAt(point, createScene);
     if (isEating_) return false;
 
-    const auto touched =
-        std::ranges::find_if(offers_, [point](const Offer& offer) { return isAt(offer.thumbnail, point); });
-    if (touched != offers_.end()) {
+    if (Offer* touched = findAt(offers_, point, &Offer::thumbnail)) {
         // A food that another finger was carrying must not be left hanging in the air.
-        if (selected_ != &*touched) putFoodBack();
-        selected_ = &*touched;
+        if (selected_ != touched) putFoodBack();
+        selected_ = touched;
         audio::playEffect("tap.mp3");
     }
     return true;
@@ -160,13 +158,13 @@ void FoodView::eat() {
     const float seconds = mHelper::GetDuration(animal_, "Eat");
     if (facts_.slurps) {
         constexpr float kSlurpSeconds = 1.1f;
-        eatingSound_ = audio::playEffect("sc2_syrup_eat.mp3");
+        audio::playEffect("sc2_syrup_eat.mp3");
         log::debug("Eat_duration %f", seconds);
         animal_->runAction(sequence(delay(kSlurpSeconds), SoundAction::create(kChewing, seconds - kSlurpSeconds)));
     } else {
         log::debug("AnimalNo %d", animalNo_);
         scatterCrumbs(seconds);
-        eatingSound_ = audio::loopEffect(kChewing);
+        chewing_.start(kChewing);
     }
     AnimalCharacter::react(animal_, "Eat");
     isEating_ = true;
@@ -185,7 +183,7 @@ void FoodView::scatterCrumbs(float mealSeconds) {
 }
 
 void FoodView::Reset() {
-    audio::stopEffect(eatingSound_);
+    chewing_.stop();
     if (animalNo_ == kZebra) {
         settingPanel_->OpenSettingPanel();
     } else {

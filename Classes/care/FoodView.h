@@ -5,6 +5,7 @@
 #include "care/FeedingTable.h"
 #include "frame/Arrow.h"
 #include "frame/Setting_panel.h"
+#include "frame/SoundLoop.h"
 #include "frame/mHelper.h"
 
 class FoodView : public engine::Layer {
@@ -45,7 +46,7 @@ private:
     AlphabetArrows arrows_;
     std::array<Offer, 3> offers_;
     Offer* selected_ = nullptr;
-    engine::audio::EffectId eatingSound_ = 0;
+    SoundLoop chewing_;
     bool isEating_ = false;
     bool isNameNext_ = false;  // taps on the animal give its call and its name in turn
 };

@@ -144,10 +144,10 @@ void Doctor_Kangaroo::putStandBack() {
 }
 
 void Doctor_Kangaroo::takePiece(Vec2 point) {
-    const auto piece = std::ranges::find_if(pieces_, [point](const Piece& each) { return isAt(each.loose, point); });
-    if (piece == pieces_.end()) return;
+    Piece* piece = findAt(pieces_, point, &Piece::loose);
+    if (!piece) return;
     audio::playEffect("click.mp3");
-    held_ = &*piece;
+    held_ = piece;
     held_->loose->setZOrder(10);
     held_->loose->setScale(1);
 }

@@ -43,6 +43,13 @@ void Arrow::pulse() {
     if (!std::exchange(hasPulsed_, true)) runAction(pulsing());
 }
 
+void Arrow::leadTo(Ref<Scene> (*createScene)()) {
+    putAway();
+    silenceAndTap();
+    showFullScreenAdIfDue();
+    director().replaceScene(createScene());
+}
+
 void inviteOnwards(int animalNo, Arrow& next, Setting_panel& flyOut) {
     if (animalNo == kZebra) {
         flyOut.OpenSettingPanel();

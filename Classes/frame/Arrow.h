@@ -27,6 +27,8 @@ public:
     void putAway();
     // Starts to pulse, which brings a hidden arrow out. Only the first call counts.
     void pulse();
+    // Pressed as a game's next arrow: a tap, an advertisement if one is due, and then the new scene.
+    void leadTo(engine::Ref<engine::Scene> (*createScene)());
 
 private:
     bool hasPulsed_ = false;

@@ -26,51 +26,38 @@
 #include "tracing/Connect_Dot.h"
 #include "tracing/SmallTracing.h"
 
+namespace {
+
+constexpr CatalogScene kScenes[] = {
+    {"MainScreen", 0, MainScreen::createScene},
+    {"LevelScreen", 0, LevelScreen::createScene},
+    {"FlashCard", kLetterCards, FlashCard::createScene},
+    {"FoodView", kFeeding, FoodView::createScene},
+    {"Bath_LevelScreen", kBath, Bath_LevelScreen::createScene},
+    {"BathView", kBath, BathView::createScene},
+    {"Bath_LevelScreen", kHairSalon, Bath_LevelScreen::createScene},
+    {"HairSalon", kHairSalon, HairSalon::createScene},
+    {"Doctor_LevelScreen", kDoctor, Doctor_LevelScreen::createScene},
+    {"Doctor_Bear", kDoctor, Doctor_Bear::createScene},
+    {"Doctor_Lion", kDoctor, Doctor_Lion::createScene},
+    {"Doctor_Kangaroo", kDoctor, Doctor_Kangaroo::createScene},
+    {"Doctor_Ant", kDoctor, Doctor_Ant::createScene},
+    {"Doctor_Elephant", kDoctor, Doctor_Elephant::createScene},
+    {"Doctor_Duck", kDoctor, Doctor_Duck::createScene},
+    {"Doctor_Jaguar", kDoctor, Doctor_Jaguar::createScene},
+    {"Douctor_Quail", kDoctor, Douctor_Quail::createScene},
+    {"Doctor_Monkey", kDoctor, Doctor_Monkey::createScene},
+    {"Puzzal_View", kPuzzle, Puzzal_View::createScene, &kPuzzleAnimal},
+    {"Connect_Dot", kDotToDot, Connect_Dot::createScene, &kDotToDotAnimal},
+    {"Spot_Diffrent", kSpotTheDifference, Spot_Diffrent::createScene, &kSpotTheDifferenceAnimal},
+    {"Alphabet_Level_Screen", kTracing, Alphabet_Level_Screen::createScene},
+    {"AlphabatTracing", kTracing, AlphabatTracing::createScene},
+    {"SmallTracing", kTracing, SmallTracing::createScene},
+    {"SpelingView", kSpelling, SpelingView::createScene},
+};
+
+}  // namespace
+
 std::span<const CatalogScene> sceneCatalog() {
-    static constexpr CatalogScene kScenes[] = {
-        {"MainScreen", 0, MainScreen::createScene},
-        {"LevelScreen", 0, LevelScreen::createScene},
-
-        // Letter cards
-        {"FlashCard", kLetterCards, FlashCard::createScene},
-
-        // Feeding
-        {"FoodView", kFeeding, FoodView::createScene},
-
-        // Bath and hair salon
-        {"Bath_LevelScreen", kBath, Bath_LevelScreen::createScene},
-        {"BathView", kBath, BathView::createScene},
-        {"Bath_LevelScreen", kHairSalon, Bath_LevelScreen::createScene},
-        {"HairSalon", kHairSalon, HairSalon::createScene},
-
-        // Doctor
-        {"Doctor_LevelScreen", kDoctor, Doctor_LevelScreen::createScene},
-        {"Doctor_Bear", kDoctor, Doctor_Bear::createScene},
-        {"Doctor_Lion", kDoctor, Doctor_Lion::createScene},
-        {"Doctor_Kangaroo", kDoctor, Doctor_Kangaroo::createScene},
-        {"Doctor_Ant", kDoctor, Doctor_Ant::createScene},
-        {"Doctor_Elephant", kDoctor, Doctor_Elephant::createScene},
-        {"Doctor_Duck", kDoctor, Doctor_Duck::createScene},
-        {"Doctor_Jaguar", kDoctor, Doctor_Jaguar::createScene},
-        {"Douctor_Quail", kDoctor, Douctor_Quail::createScene},
-        {"Doctor_Monkey", kDoctor, Doctor_Monkey::createScene},
-
-        // Puzzle
-        {"Puzzal_View", kPuzzle, Puzzal_View::createScene, &kPuzzleAnimal},
-
-        // Dot-to-dot
-        {"Connect_Dot", kDotToDot, Connect_Dot::createScene, &kDotToDotAnimal},
-
-        // Spot the difference
-        {"Spot_Diffrent", kSpotTheDifference, Spot_Diffrent::createScene, &kSpotTheDifferenceAnimal},
-
-        // Tracing
-        {"Alphabet_Level_Screen", kTracing, Alphabet_Level_Screen::createScene},
-        {"AlphabatTracing", kTracing, AlphabatTracing::createScene},
-        {"SmallTracing", kTracing, SmallTracing::createScene},
-
-        // Spelling
-        {"SpelingView", kSpelling, SpelingView::createScene},
-    };
     return kScenes;
 }

@@ -34,6 +34,13 @@ engine::ParticleSystem* addParticles(engine::Node& parent, std::string_view file
 inline bool isAt(const engine::Node* node, engine::Vec2 point) {
     return node->boundingBox().contains(point);
 }
+// The first of the items whose node is at the point, or null.
+template <class Items, class NodeOf>
+auto* findAt(Items& items, engine::Vec2 point, NodeOf nodeOf) {
+    const auto found = std::ranges::find_if(
+        items, [point](const engine::Node* node) { return isAt(node, point); }, nodeOf);
+    return found == std::end(items) ? nullptr : &*found;
+}
 inline bool isIdle(const engine::Node* node) {
     return !node->hasRunningActions();
 }

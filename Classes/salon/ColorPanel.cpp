@@ -54,9 +54,5 @@ void ColorPanel::close() {
 }
 
 const ColorPanel::Swatch* ColorPanel::swatchAt(Vec2 worldPoint) const {
-    const Vec2 point = toNodeSpace(worldPoint);
-    for (const Swatch& swatch : swatches_) {
-        if (isAt(swatch.sprite, point)) return &swatch;
-    }
-    return nullptr;
+    return findAt(swatches_, toNodeSpace(worldPoint), &Swatch::sprite);
 }

@@ -137,6 +137,7 @@ void HairSalon::Color_ClosePanel() {
 }
 
 void HairSalon::scrollTouchHandler(SalonTool tool) {
+    toolSound_.stop();
     audio::stopAllEffects();
     parkParticles();
     isToolOn_.reset();
@@ -146,7 +147,6 @@ void HairSalon::scrollTouchHandler(SalonTool tool) {
     } else {
         isToolOn_.set(tool);
     }
-    isToolSoundDue_ = true;
     toolRack_.markChosen(tool);
 }
 
@@ -185,14 +185,14 @@ void HairSalon::applyTools(Vec2 point) {
     for (const Work& work : kWork) {
         if (!isToolOn_[work.tool]) continue;
         (this->*work.apply)(point);
-        if (std::exchange(isToolSoundDue_, false)) audio::loopEffect(work.sound);
+        toolSound_.start(work.sound);
     }
 }
 
 void HairSalon::onTouchEnded() {
     for (Strand* strand : strands_) strand->stopAllActions();
     parkParticles();
-    isToolSoundDue_ = true;
+    toolSound_.stop();
     audio::stopAllEffects();
 }
 

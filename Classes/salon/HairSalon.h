@@ -6,6 +6,7 @@
 
 #include "frame/Arrow.h"
 #include "frame/SceneKit.h"
+#include "frame/SoundLoop.h"
 #include "salon/ColorPanel.h"
 #include "salon/Strand.h"
 #include "salon/ToolRack.h"
@@ -71,7 +72,7 @@ private:
     engine::Sprite* toolDot_ = nullptr;  // never seen: its size is how far the oil and the razor reach
 
     std::bitset<kSalonToolCount + 1> isToolOn_;  // by SalonTool
-    bool isToolSoundDue_ = true;
+    SoundLoop toolSound_;
     engine::Color chosenColor_;
     engine::Vec2 touchBeganPoint_;
     engine::Vec2 lastMovePoint_;

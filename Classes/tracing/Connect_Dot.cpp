@@ -101,7 +101,7 @@ void Connect_Dot::SetHint() {
 }
 
 void Connect_Dot::onTouchBegan(Vec2 point) {
-    if (isAt(NextButton, point)) return goToNextPicture();
+    if (isAt(NextButton, point)) return NextButton->leadTo(createScene);
     if (isClosed() || !isAt(PenMarker, point)) return;
 
     audio::playEffect(Current == 1 ? "Number_1.mp3" : "click.mp3");
@@ -172,11 +172,4 @@ void Connect_Dot::Complet() {
 
 void Connect_Dot::Idel() {
     AnimalCharacter::queueIdle(Charater);
-}
-
-void Connect_Dot::goToNextPicture() {
-    NextButton->putAway();
-    silenceAndTap();
-    showFullScreenAdIfDue();
-    director().replaceScene(createScene());
 }

@@ -30,7 +30,6 @@ private:
 
     void Complet();
     void Idel();
-    void goToNextPicture();
 
     bool isClosed() const { return Current == TotalDots; }
     bool isOnLastLine() const { return Current == TotalDots - 1; }
