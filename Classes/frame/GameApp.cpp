@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/storage/Files.h"
+#include "frame/DesignSize.h"
 #include "frame/GameState.h"
 #include "frame/MainScreen.h"
 #include "frame/Mute.h"
@@ -24,7 +25,7 @@ void writeStartUpKeys() {
 }
 
 Size designResolutionFor(Size window) {
-    constexpr float kLongSide = 1024, kShortSide = 768;
+    constexpr float kLongSide = kDesignSize.width, kShortSide = kDesignSize.height;
     return {window.width < window.height ? kShortSide : kLongSide,
             window.width > window.height ? kShortSide : kLongSide};
 }

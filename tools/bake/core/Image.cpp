@@ -47,11 +47,14 @@ PixelBox Image::drawnBox() const {
     return right < 0 ? PixelBox{} : PixelBox{left, top, right - left + 1, bottom - top + 1};
 }
 
+void Image::draw(cairo_t* canvas, double x, double y) const {
+    cairo_set_source_surface(canvas, surface(), x, y);
+    cairo_paint(canvas);
+}
+
 Image Image::cropped(const PixelBox& box) const {
     Image part(box.width, box.height);
-    const Canvas pen = part.canvas();
-    cairo_set_source_surface(pen, surface(), -box.x, -box.y);
-    cairo_paint(pen);
+    draw(part.canvas(), -box.x, -box.y);
     return part;
 }
 

@@ -44,6 +44,8 @@ public:
 
     // The smallest box around all that is drawn; empty when nothing is.
     PixelBox drawnBox() const;
+    // With its top left corner at (x, y) of the canvas.
+    void draw(cairo_t* canvas, double x, double y) const;
     Image cropped(const PixelBox& box) const;
     std::string png() const;
 

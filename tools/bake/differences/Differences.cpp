@@ -100,11 +100,7 @@ Size hitSize(const std::vector<Rect>& drawn, int index, const std::array<Vec2, 2
 }
 
 Image cutOut(const Image& picture, const Rect& box) {
-    Image piece(int(box.width), int(box.height));
-    const Canvas canvas = piece.canvas();
-    cairo_set_source_surface(canvas, picture.surface(), -std::round(box.x), -std::round(box.y));
-    cairo_paint(canvas);
-    return piece;
+    return picture.cropped({int(std::round(box.x)), int(std::round(box.y)), int(box.width), int(box.height)});
 }
 
 void bakeHitSprites(Tray& tray, const Svg& pair, int animalNo) {

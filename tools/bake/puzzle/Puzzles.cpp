@@ -4,6 +4,7 @@
 #include "bake/rig/Puppet.h"
 #include "cards/PuzzleArt.h"
 #include "cards/PuzzleBoards.h"
+#include "frame/DesignSize.h"
 #include "tracing/AnimalRoster.h"
 
 namespace bake {
@@ -12,7 +13,6 @@ namespace {
 using engine::Color;
 using engine::Vec2;
 
-constexpr float kScreenHeight = 768;
 constexpr float kMargin = 10;  // around the animal, for its rim
 
 // A piece reaches this far under those that the scene draws after it, and the cut's line covers that. Two edges
@@ -35,7 +35,7 @@ constexpr double kThumbRimWidth = 5;
 struct Stage {
     PixelBox box;
 
-    Vec2 pixelAt(Vec2 inScene) const { return {inScene.x - box.x, kScreenHeight - inScene.y - box.y}; }
+    Vec2 pixelAt(Vec2 inScene) const { return {inScene.x - box.x, kDesignSize.height - inScene.y - box.y}; }
 
     Image picture(const Puppet& puppet, const Placement& animal) const {
         Image image(box.width, box.height);
@@ -45,7 +45,7 @@ struct Stage {
 
     static Stage around(const Puppet& puppet, const Placement& animal) {
         const engine::Transform toScreen{
-            animal.scale.x, 0, 0, -animal.scale.y, animal.position.x, kScreenHeight - animal.position.y};
+            animal.scale.x, 0, 0, -animal.scale.y, animal.position.x, kDesignSize.height - animal.position.y};
         const engine::Rect bounds = toScreen(puppet.skeleton().bounds());
         const Cell corner = Cell::at({bounds.x - kMargin, bounds.y - kMargin});
         const Cell size = Cell::at({bounds.width + 2 * kMargin, bounds.height + 2 * kMargin});

@@ -1,11 +1,12 @@
 #include "bake/rig/Gesture.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <map>
 #include <numbers>
 #include <stdexcept>
+
+#include "bake/core/Words.h"
 
 namespace bake {
 namespace {
@@ -114,16 +115,6 @@ double rhythm(const Gesture& gesture, double done, double total) {
 }
 
 }  // namespace
-
-double numberOf(const std::string& word) {
-    double number = 0;
-    const char* end = word.data() + word.size();
-    const auto result = std::from_chars(word.data(), end, number);
-    if (result.ec != std::errc() || result.ptr != end || !std::isfinite(number)) {
-        throw std::runtime_error("\"" + word + "\" is not a number");
-    }
-    return number;
-}
 
 Gesture Gesture::parse(Words words) {
     if (words.size() < 2 || !kChannels.contains(words[0])) throw std::runtime_error("expected PART CHANNEL VALUES");

@@ -42,7 +42,4 @@ struct Gesture {
     double value(double fraction, int beats) const;
 };
 
-// Throws unless the whole word is a finite number.
-double numberOf(const std::string& word);
-
 }  // namespace bake

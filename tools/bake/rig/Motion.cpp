@@ -1,9 +1,10 @@
 #include "bake/rig/Motion.h"
 
 #include <algorithm>
-#include <iterator>
 #include <sstream>
 #include <stdexcept>
+
+#include "bake/core/Words.h"
 
 namespace bake {
 namespace {
@@ -32,8 +33,7 @@ double Move::value(const std::string& part, Channel channel, double fraction) co
 void Motion::read(const std::string& text, const std::string& origin) {
     std::istringstream lines(text);
     for (std::string line; std::getline(lines, line);) {
-        std::istringstream stream(line.substr(0, line.find('#')));
-        const std::vector<std::string> words(std::istream_iterator<std::string>(stream), {});
+        const std::vector<std::string> words = wordsOf(line.substr(0, line.find('#')));
         try {
             if (!words.empty()) readLine(words);
         } catch (const std::runtime_error& error) {

@@ -65,8 +65,7 @@ Page packPage(const Rig& rig) {
     atlas << rig.name << ".png\nsize: " << layout.width << ", " << layout.height << "\nfilter: Linear, Linear\n";
     for (size_t index = 0; index < rig.pictures.size(); ++index) {
         const auto [x, y, width, height] = layout.boxes[index];
-        cairo_set_source_surface(pen, rig.pictures[index].image.surface(), x, y);
-        cairo_paint(pen);
+        rig.pictures[index].image.draw(pen, x, y);
         atlas << rig.pictures[index].name << "\n  bounds: " << x << ", " << y << ", " << width << ", " << height
               << '\n';
     }

@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
-#include <iterator>
-#include <sstream>
 
 #include "bake/core/Error.h"
+#include "bake/core/Words.h"
 #include "bake/rig/Foam.h"
 #include "bake/rig/Likeness.h"
 
@@ -20,15 +19,14 @@ constexpr const char* kFigure = "figure";  // carries the whole drawing
 constexpr int kOverhang = 100;             // how far a part may reach beyond the viewBox
 constexpr int kClearEdge = 1;              // keeps the edge of a turned picture smooth
 
-std::vector<std::string> wordsOf(std::string text) {
+std::vector<std::string> listOf(std::string text) {
     std::ranges::replace(text, ',', ' ');
-    std::istringstream stream(text);
-    return {std::istream_iterator<std::string>(stream), {}};
+    return wordsOf(text);
 }
 
 std::vector<float> numbersOf(pugi::xml_node element, const char* attribute, size_t count) {
     std::vector<float> numbers;
-    for (const std::string& word : wordsOf(element.attribute(attribute).value())) numbers.push_back(numberOf(word));
+    for (const std::string& word : listOf(element.attribute(attribute).value())) numbers.push_back(numberOf(word));
     if (numbers.size() != count) {
         throw std::runtime_error(std::string(attribute) + " needs " + std::to_string(count) + " numbers");
     }
@@ -194,7 +192,7 @@ private:
 
         const pugi::xml_attribute listed = svg_.root().attribute("data-moves");
         const bool facesLeft = svg_.root().attribute("data-faces").value() == std::string("left");
-        for (const std::string& name : listed ? wordsOf(listed.value()) : motion.names()) {
+        for (const std::string& name : listed ? listOf(listed.value()) : motion.names()) {
             Move move = motion.move(name);
             for (Gesture& gesture : move.gestures) {
                 const bool hasASide = gesture.channel == Channel::Turn || gesture.channel == Channel::Forward;

@@ -5,6 +5,7 @@
 #include "bake/core/Error.h"
 #include "bake/core/Svg.h"
 #include "engine/base/Format.h"
+#include "frame/DesignSize.h"
 #include "salon/SalonAnimals.h"
 
 namespace bake {
@@ -13,7 +14,7 @@ namespace {
 namespace fs = std::filesystem;
 using engine::format;
 
-constexpr float kSceneHeight = 768;  // portraits are drawn in the scene's units, but with y down
+constexpr float kSceneHeight = kDesignSize.height;  // portraits are drawn in the scene's units, but with y down
 
 struct Card {
     engine::Vec2 middle;  // the point of the scene that lies in the middle of the window

@@ -7,6 +7,7 @@
 
 #include "bake/sheets/Fit.h"
 #include "care/FeedingTable.h"
+#include "frame/DesignSize.h"
 #include "tracing/AnimalRoster.h"
 #include "tracing/Habitats.h"
 
@@ -17,12 +18,10 @@ using engine::Rect;
 using engine::Size;
 using engine::Vec2;
 
-constexpr int kAnimals = kAnimalCount;
 constexpr int kOverviewColumns = 6;
 constexpr int kFramesInStrip = 8;
 constexpr int kStripsOnSheet = 7;
 constexpr int kOutfits = 10;
-constexpr Size kScreen{1024, 768};
 constexpr Rect kStage{-560, -60, 1120, 800};  // holds every animal
 constexpr float kRuling = 100;
 
@@ -32,7 +31,7 @@ std::string nameOf(int animalNo) {
 
 // 0 for a rig that is not one of the animals.
 int numberOfAnimal(const std::string& name) {
-    for (int animalNo = 1; animalNo <= kAnimals; ++animalNo) {
+    for (int animalNo = 1; animalNo <= kAnimalCount; ++animalNo) {
         if (nameOf(animalNo) == name) return animalNo;
     }
     return 0;
@@ -151,8 +150,8 @@ void ContactSheets::drawRig(const std::string& name, const std::string& accessor
 }
 
 void ContactSheets::drawAnimals(bool withMarks) const {
-    Grid grid(kOverviewColumns, kAnimals, kStage, 330);
-    for (int animalNo = 1; animalNo <= kAnimals; ++animalNo) {
+    Grid grid(kOverviewColumns, kAnimalCount, kStage, 330);
+    for (int animalNo = 1; animalNo <= kAnimalCount; ++animalNo) {
         grid.add(withMarks ? nameOf(animalNo) : "", [&](cairo_t* pen) {
             if (isBaked(nameOf(animalNo) + ".json")) Puppet::fromBaked(bakedFolder_, nameOf(animalNo)).draw(pen);
             if (withMarks) drawMarks(pen, marksOf(animalNo));
@@ -163,15 +162,13 @@ void ContactSheets::drawAnimals(bool withMarks) const {
 
 // Each animal stands where it is fed.
 void ContactSheets::drawHabitats() const {
-    Grid grid(kOverviewColumns, kAnimals, {0, 0, kScreen.width, kScreen.height}, 340);
-    for (int animalNo = 1; animalNo <= kAnimals; ++animalNo) {
+    Grid grid(kOverviewColumns, kAnimalCount, {0, 0, kDesignSize.width, kDesignSize.height}, 340);
+    for (int animalNo = 1; animalNo <= kAnimalCount; ++animalNo) {
         grid.add(nameOf(animalNo), [&](cairo_t* pen) {
             const auto paint = [&](const HabitatPicture& picture) {
                 if (!isBaked(picture.file)) return;
                 const Image image = Image::load(bakedFolder_ / picture.file);
-                cairo_set_source_surface(pen, image.surface(), picture.position.x - image.width() / 2.0,
-                                         -picture.position.y - image.height() / 2.0);
-                cairo_paint(pen);
+                image.draw(pen, picture.position.x - image.width() / 2.0, -picture.position.y - image.height() / 2.0);
             };
             paint(habitat(animalNo).back);
             paint(habitat(animalNo).front);

@@ -1,9 +1,9 @@
 #include "bake/sound/Source.h"
 
-#include <charconv>
 #include <sstream>
 
 #include "bake/core/Tray.h"
+#include "bake/core/Words.h"
 
 namespace bake::sound {
 namespace {
@@ -49,11 +49,7 @@ std::vector<std::string> split(std::string_view text, char separator) {
 }
 
 double toNumber(std::string_view text, Range range) {
-    double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) {
-        throw std::runtime_error("\"" + std::string(text) + "\" is not a number");
-    }
+    const double value = numberOf(text);
     requireWithin(value, range);
     return value;
 }
