@@ -1,8 +1,6 @@
 // The fixture for the doctor's tests. It knows, as a child would, how each patient is cured.
 #pragma once
 
-#include <ranges>
-
 #include "frame/Arrow.h"
 #include "frame/mHelper.h"
 #include "support/GameTest.h"
@@ -72,9 +70,9 @@ protected:
     }
     void brushTeeth(std::size_t bubbles = 30) {
         down(0, kLionToolHome);
-        for (const engine::Sprite* bubble : support::sprites("Doctor_Lion_Bubble.png") | std::views::take(bubbles)) {
-            move(0, bubble->position() + Vec2{250, 0});
-        }
+        auto foam = support::sprites("Doctor_Lion_Bubble.png");
+        foam.resize(std::min(bubbles, foam.size()));
+        for (const engine::Sprite* bubble : foam) move(0, bubble->position() + Vec2{250, 0});
     }
     void cureLion() {
         awaitCloseUp();
