@@ -217,6 +217,7 @@ void catchUp() {
 void close() {
     if (state().device) {
         setAsleep(false);
+        state().device->worker.post(SDL_TLSCleanup);  // or the thread's last error message is leaked
         state().device.reset();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }

@@ -167,5 +167,13 @@ TEST_F(Audio, SoundsAreLetGoOnlyOnceTheyAreUnusedAndSilent) {
     EXPECT_EQ(effectsPlaying(), 1);
 }
 
+TEST_F(Audio, ASoundThatOnlyTheDecoderRefusesIsLoggedAndLeaksNothing) {
+    assets_.write("stub.mp3", silentMp3().substr(0, 104));
+    openDriver("dummy");
+    audio::playEffect("stub.mp3");
+    EXPECT_EQ(effectsPlaying(), 0);
+    EXPECT_THAT(recorder_.logLines(), Contains(HasSubstr("stub.mp3")));
+}
+
 }  // namespace
 }  // namespace engine
