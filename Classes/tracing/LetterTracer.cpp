@@ -163,7 +163,7 @@ void LetterTracer::SetSpeling() {
 }
 
 void LetterTracer::bringInAnimal() {
-    SkeletonNode* animal = layer_.addChild(AnimalCharacter::create(AnimalNo), kRewardZ);
+    SkeletonNode* animal = layer_.addChild(reward_, kRewardZ);
     animal->setPosition({winCenter().x, kBelowScreen});
     animal->setScale(0.52f);
     AnimalCharacter::queueIdle(animal);

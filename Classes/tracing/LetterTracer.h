@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "frame/Arrow.h"
+#include "frame/GameState.h"
 #include "frame/Setting_panel.h"
+#include "tracing/AnimalCharacter.h"
 #include "tracing/StrokeProgress.h"
 #include "tracing/TracingDots.h"
 #include "tracing/TracingMeal.h"
@@ -47,6 +49,7 @@ private:
     TracingSheet sheet_;
     TracingDots dots_;
     TracingMeal meal_;
+    engine::Ref<SkeletonNode> reward_ = AnimalCharacter::create(AnimalNo);  // loaded now, so as not to stall the play
 
     std::vector<StrokeProgress> PathPoints;  // each stroke's points, and the finger's way along them
     int PathCount = 0;
