@@ -1,5 +1,6 @@
 #include "skeleton/SkeletonNode.h"
 
+#include <future>
 #include <map>
 
 #include "engine/base/Events.h"
@@ -49,11 +50,15 @@ struct SkeletonNode::Files {
     static Files read(std::string_view jsonFile, std::string_view atlasFile) {
         const std::optional<Atlas> atlas = readFile(atlasFile, readAtlas);
         if (!atlas) return {};
-        auto data = readFile(jsonFile, [&](std::string_view json) { return readSkeleton(json, *atlas); });
+        engine::Ref<engine::Texture> page;
+        auto data = readFile(jsonFile, [&](std::string_view json) {
+            // The two take about as long as each other.
+            auto parsing = std::async(std::launch::async, [&] { return readSkeleton(json, *atlas); });
+            page = engine::Texture::load(atlas->page);
+            return parsing.get();
+        });
         if (!data) return {};
-        return {std::move(*data),
-                engine::Texture::load(atlas->page),
-                {static_cast<float>(atlas->width), static_cast<float>(atlas->height)}};
+        return {std::move(*data), page, {static_cast<float>(atlas->width), static_cast<float>(atlas->height)}};
     }
 
     std::array<engine::Vec2, 4> uvsOf(const Region& region) const {

@@ -14,6 +14,7 @@ void tuneHeap() {
     constexpr int kLargestHeapBlock = 32 * kMegabyte;  // the library's limit
     constexpr int kReserve = 128 * kMegabyte;          // addresses only, until they are used
     mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
+    mallopt(M_ARENA_MAX, 1);  // or each thread would keep a reserve of its own
     mallopt(M_TOP_PAD, kReserve);
 
     // A block too large for the heap as it stands makes it grow by the reserve.

@@ -124,18 +124,27 @@ void takePixels(const Byte* bytes, size_t channels, std::span<Color> pixels) {
     }
 }
 
-std::optional<Bitmap> readRows(const Contents& png) {
-    const size_t rowSize = png.width * png.channels, stride = 1 + rowSize;
-    std::vector<Byte> rows((1 + png.height) * stride);  // above the first lies a row of zeros
-    if (!unpack(png.packedRows, std::span(rows).subspan(stride))) return std::nullopt;
+// The rows are unpacked into the far end of the bitmap's own memory, where the finished pixels never catch up with
+// them.
+std::optional<Bitmap> readRows(const Contents& png, Bitmap bitmap) {
+    const size_t rowSize = png.width * png.channels, storedSize = png.height * (1 + rowSize);
+    bitmap.width = static_cast<int>(png.width);
+    bitmap.height = static_cast<int>(png.height);
+    const size_t room = (png.width + 1) * png.height;  // a column more, for the filters
+    bitmap.pixels.clear();
+    bitmap.pixels.resize(room);
+    std::span<Byte> stored(reinterpret_cast<Byte*>(bitmap.pixels.data()), bitmap.pixels.size() * sizeof(Color));
+    stored = stored.last(storedSize);
+    if (!unpack(png.packedRows, stored)) return std::nullopt;
 
-    Bitmap bitmap(static_cast<int>(png.width), static_cast<int>(png.height));
-    for (int y = 0; y < bitmap.height; ++y) {
-        Byte* const filter = &rows[(1 + y) * stride];
-        Byte* const row = filter + 1;
-        if (!unfilter(*filter, {row, rowSize}, row - stride, png.channels)) return std::nullopt;
-        takePixels(row, png.channels, bitmap.row(y));
+    std::vector<Byte> row(rowSize), above(rowSize);
+    for (int y = 0; y < bitmap.height; ++y, stored = stored.subspan(1 + rowSize)) {
+        std::ranges::copy(stored.subspan(1, rowSize), row.begin());
+        if (!unfilter(stored.front(), row, above.data(), png.channels)) return std::nullopt;
+        takePixels(row.data(), png.channels, bitmap.row(y));
+        std::swap(row, above);
     }
+    bitmap.pixels.resize(png.width * png.height);
     return bitmap;
 }
 
@@ -166,19 +175,23 @@ std::vector<Byte> filteredRows(const Bitmap& bitmap) {
 
 }  // namespace
 
-std::optional<Bitmap> Bitmap::fromPng(std::string_view bytes, std::string& reason) {
+std::optional<Bitmap> Bitmap::fromPng(std::string_view bytes, std::string& reason, Bitmap spare) {
     const auto isSane = [](size_t side) { return side > 0 && side <= kLargestSide; };
     const std::optional<Contents> png = readChunks(bytes);
     if (!png) {
         reason = "is not a whole PNG picture";
     } else if (png->channels == 0 || !isSane(png->width) || !isSane(png->height)) {
         reason = "is not a plain RGB or RGBA picture of a usable size";
-    } else if (std::optional<Bitmap> bitmap = readRows(*png)) {
+    } else if (std::optional<Bitmap> bitmap = readRows(*png, std::move(spare))) {
         return bitmap;
     } else {
         reason = "has damaged pixels";
     }
     return std::nullopt;
+}
+
+std::optional<Bitmap> Bitmap::fromPng(std::string_view bytes, std::string& reason) {
+    return fromPng(bytes, reason, Bitmap());
 }
 
 std::string Bitmap::toPng() const {

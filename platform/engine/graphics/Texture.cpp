@@ -12,13 +12,17 @@ namespace {
 
 std::map<std::string, Ref<Texture>, std::less<>> cache;
 
-Bitmap readPicture(std::string_view file) {
+// Good until the next call. All pictures pass through the one bitmap, or each would leave a hole in the heap.
+const Bitmap& readPicture(std::string_view file) {
+    static const Bitmap kNothing;
+    static Bitmap latest;
     const std::optional<std::string> bytes = files::read(file);
-    if (!bytes) return {};
+    if (!bytes) return kNothing;
     std::string reason;
-    std::optional<Bitmap> bitmap = Bitmap::fromPng(*bytes, reason);
+    std::optional<Bitmap> bitmap = Bitmap::fromPng(*bytes, reason, std::move(latest));
     if (!bitmap) reportMissing(file, reason);
-    return std::move(bitmap).value_or(Bitmap());
+    latest = std::move(bitmap).value_or(Bitmap());
+    return latest;
 }
 
 Rect drawnBoxOf(const Bitmap& bitmap) {
