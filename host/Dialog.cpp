@@ -28,7 +28,7 @@ const TextStyle kLineStyle{.font = "Chalkboard.ttf", .size = 22, .color = {122, 
 Ref<Sprite> shadeOver(Size screen) {
     Bitmap pixel(1, 1);
     pixel.at(0, 0) = premultiplied(kShade);
-    const Ref<Sprite> shade = Sprite::create(make<Texture>(pixel));
+    Ref<Sprite> shade = Sprite::create(make<Texture>(pixel));
     shade->setPosition(screen.center());
     shade->setScale(screen.width, screen.height);
     return shade;
@@ -44,14 +44,14 @@ void shrinkToFit(Node& node, Size room) {
 }  // namespace
 
 Ref<Dialog> Dialog::question(std::string_view panel) {
-    const auto dialog = make<Dialog>(panel);
+    auto dialog = make<Dialog>(panel);
     dialog->no_ = dialog->addButton("Host_No.png", -kButtonOffset);
     dialog->yes_ = dialog->addButton("Host_Yes.png", kButtonOffset);
     return dialog;
 }
 
 Ref<Dialog> Dialog::shareSheet(const std::filesystem::path& picture) {
-    const auto dialog = make<Dialog>("Host_Share.png");
+    auto dialog = make<Dialog>("Host_Share.png");
     dialog->addPicture(picture);
     dialog->addLine(picture.parent_path() / "", kFolderLineY);
     dialog->addLine(picture.filename(), kFileLineY);

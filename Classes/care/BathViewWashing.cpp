@@ -59,11 +59,11 @@ void BathView::pickTool(Vec2 point) {
         audio::playEffect("click.mp3");
         toolSound_.stop();  // of a tool that another finger holds
         currentTool_ = tool;
-        if (tool == &shower_) {
-            showerSpray_->setVisible(true);
-        } else {
+        if (tool->icon) {
             tool->sprite->setPosition(tool->icon->position());
             tool->icon->setTexture("Bath_EmptyButton.png");
+        } else {
+            showerSpray_->setVisible(true);
         }
         if (tool == &dryer_ || tool == &shower_) toolSound_.start(currentTool_->sound);
         return;

@@ -33,7 +33,8 @@ bool work(Sprite* marker, const Coat::Stroke& stroke) {
 
 Ref<Action> dripping(Vec2 place) {
     constexpr Vec2 kFall{0, 10};
-    const float seconds = static_cast<float>(randomBelow(20) / 2) * 0.2f;
+    const int fifths = randomBelow(20) / 2;
+    const float seconds = static_cast<float>(fifths) * 0.2f;
     return repeatForever(
         sequence(moveTo(seconds, place - kFall), scaleTo(0.3f, 0), moveTo(0.01f, place + kFall), scaleTo(0.3f, 1)));
 }

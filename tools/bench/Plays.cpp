@@ -178,7 +178,7 @@ void treatKangaroo(Player& player) {
     player.wait(kUntilCloseUp);
     for (int number = 1; number <= 4; ++number) {
         std::vector<Sprite*> pieceAndSlot = support::sprites(format("Kangaroo_Bone_%d.png", number));
-        std::ranges::partition(pieceAndSlot, &Node::isVisible);
+        std::partition(pieceAndSlot.begin(), pieceAndSlot.end(), std::mem_fn(&Node::isVisible));
         player.drag(pieceAndSlot.at(0)->position(), pieceAndSlot.at(1)->position());
     }
     player.wait(8);

@@ -146,6 +146,7 @@ Tween progressTo(float seconds, float percentage) {
 
 Tween animate(const std::vector<std::string>& pictures, float secondsEach) {
     std::vector<Ref<Texture>> frames;
+    frames.reserve(pictures.size());
     for (const std::string& picture : pictures) frames.push_back(Texture::load(picture));
     const auto count = static_cast<float>(frames.size());
     return tween(secondsEach * count, [=](Node& node) {

@@ -95,7 +95,7 @@ std::string pack(std::span<const Byte> bytes) {
 
 int nearestNeighbour(int left, int above, int corner) {
     const auto miss = [guess = left + above - corner](int neighbour) { return std::abs(guess - neighbour); };
-    return std::ranges::min({left, above, corner}, {}, miss);
+    return std::min({left, above, corner}, [&](int a, int b) { return miss(a) < miss(b); });
 }
 
 bool unfilter(Byte filter, std::span<Byte> row, const Byte* above, size_t channels) {

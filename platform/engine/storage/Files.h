@@ -13,7 +13,7 @@ namespace engine::files {
 void setAssetFolder(std::filesystem::path folder);
 void setWritableFolder(std::filesystem::path folder);
 const std::filesystem::path& writableFolder();
-void setSearchPaths(std::vector<std::filesystem::path> folders);
+void setSearchPaths(std::vector<std::filesystem::path> searched);
 
 // The bytes of the first regular file of that name. A failure is reported as missing.
 std::optional<std::string> read(std::string_view name);

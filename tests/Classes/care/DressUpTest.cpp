@@ -1,4 +1,4 @@
-#include "BathFixture.h"
+#include "Classes/care/BathFixture.h"
 #include "engine/storage/Files.h"
 
 using namespace engine;

@@ -1,4 +1,4 @@
-#include "BathFixture.h"
+#include "Classes/care/BathFixture.h"
 
 using namespace engine;
 using namespace support;

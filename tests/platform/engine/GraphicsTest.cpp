@@ -38,7 +38,7 @@ protected:
     int pixelsOf(Color color) { return static_cast<int>(std::ranges::count(shot().pixels, color)); }
 
     static Ref<RenderTexture> textureWithQuarters() {
-        const auto texture = RenderTexture::create({100, 100});
+        auto texture = RenderTexture::create({100, 100});
         const auto sprite = Sprite::create("quarters.png");
         sprite->setPosition(kMiddle);
         texture->begin();

@@ -5,6 +5,10 @@
 namespace engine {
 namespace {
 
+Color colorOf(std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a = 255) {
+    return {r, g, b, a};
+}
+
 using namespace std::string_view_literals;
 
 // 3 by 5 pixels of RGB, each row under another of the five filters.
@@ -27,7 +31,7 @@ TEST(Png, UndoesEveryFilter) {
     ASSERT_EQ(bitmap.pixels.size(), 3u * 5);
     for (int y = 0; y < bitmap.height; ++y) {
         for (int x = 0; x < bitmap.width; ++x) {
-            EXPECT_EQ(bitmap.at(x, y), Color(200 - 90 * x, 60 * y, 25 * x * y)) << x << ", " << y;
+            EXPECT_EQ(bitmap.at(x, y), colorOf(200 - 90 * x, 60 * y, 25 * x * y)) << x << ", " << y;
         }
     }
 }
@@ -35,7 +39,7 @@ TEST(Png, UndoesEveryFilter) {
 TEST(Png, EveryShadeAndOpacityComesBackAsItWasSaved) {
     Bitmap shades(256, 256);
     for (int y = 0; y < shades.height; ++y) {
-        for (int x = 0; x < shades.width; ++x) shades.at(x, y) = premultiplied(Color(x, 255 - x, 7, y));
+        for (int x = 0; x < shades.width; ++x) shades.at(x, y) = premultiplied(colorOf(x, 255 - x, 7, y));
     }
     EXPECT_TRUE(read(shades.toPng()).value().pixels == shades.pixels);
 }

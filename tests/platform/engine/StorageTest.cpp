@@ -153,7 +153,9 @@ TEST_F(Storage, KilledWhileWritingItHoldsTheOldValuesOrTheNew) {
     for (int round = 0; round < 20; ++round) {
         const pid_t writer = fork();
         ASSERT_GE(writer, 0);
-        for (int value = 2; writer == 0; ++value) save(value);
+        if (writer == 0) {
+            for (int value = 2;; ++value) save(value);
+        }
         usleep(250 * round);
         kill(writer, SIGKILL);
         waitpid(writer, nullptr, 0);

@@ -50,8 +50,10 @@ std::vector<Cell> takePatch(Grid<int>& unvisited, Cell start) {
         if (unvisited.holds(cell) && std::exchange(unvisited[cell], 0)) patch.push_back(cell);
     };
     take(start);
-    for (size_t next = 0; next < patch.size(); ++next) {
-        for (const Cell side : kSides) take(patch[next] + side);
+    size_t next = 0;
+    while (next < patch.size()) {  // it grows as it is walked
+        const Cell cell = patch[next++];
+        for (const Cell side : kSides) take(cell + side);
     }
     return patch;
 }
@@ -89,6 +91,7 @@ Jigsaw::Jigsaw(const Image& picture, const Image& eyes, const std::vector<Vec2>&
 // A piece's depth is its lead over the nearest rival, so that no pinhole opens where three pieces meet.
 std::vector<Grid<float>> Jigsaw::depths() const {
     std::vector<Grid<float>> pieces;
+    pieces.reserve(pieceCount());
     for (int piece = 0; piece < pieceCount(); ++piece) {
         pieces.push_back(
             blurred(owners_.mapped([&](Cell cell) -> float { return owners_[cell] == piece; }), kEdgeBlur));

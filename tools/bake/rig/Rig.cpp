@@ -116,7 +116,7 @@ private:
 
         const std::string replaced = replacedBy(part);
         const char* usualParent = replaced.empty() ? kFigure : replaced.c_str();
-        const std::string parent = boneOf(part.attribute("data-parent").as_string(usualParent), depth + 1);
+        std::string parent = boneOf(part.attribute("data-parent").as_string(usualParent), depth + 1);
         if (!part.attribute("data-pivot")) return parent;
         rig_.bones.push_back({name, parent, pivotOf(part)});
         return name;

@@ -107,7 +107,8 @@ public:
     template <typename Draw>
     void add(const std::string& label, Draw draw) {
         const Canvas pen = image_.canvas();
-        cairo_translate(pen, filled_ % columns_ * cell_.width, filled_ / columns_ * cell_.height);
+        const int column = filled_ % columns_, row = filled_ / columns_;
+        cairo_translate(pen, column * cell_.width, row * cell_.height);
         ++filled_;
         cairo_rectangle(pen, 0, 0, cell_.width - 1, cell_.height - 1);
         cairo_clip(pen);

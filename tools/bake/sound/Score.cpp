@@ -112,7 +112,7 @@ Samples Score::perform(Random& random) const {
     struct Event {
         size_t sample;
         int velocity, key;
-        auto operator<=>(const Event&) const = default;
+        auto operator<=>(const Event&) const = default;  // NOLINT(modernize-use-nullptr): it sees a 0 here
     };
     const auto sampleAt = [&](double beat) { return toSamples(start_ + beat * beatSeconds_); };
     std::vector<Event> events;
