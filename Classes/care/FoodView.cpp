@@ -126,7 +126,7 @@ void FoodView::onTouchEnded(Vec2 point) {
     if (isEating_) return;
     if (!selected_) {
         if (isAt(animal_, point) && isIdle(animal_)) reactToTap();
-    } else if (!selected_->dragged->boundingBox().intersects(mouthMarker_->boundingBox())) {
+    } else if (!overlap(selected_->dragged, mouthMarker_)) {
         putFoodBack();
     } else if (selected_->food == facts_.rightFood) {
         eat();

@@ -52,6 +52,10 @@ void sparkle(Node& scene, Vec2 position, int z) {
     audio::playEffect("object_tap_sparkle.mp3");
 }
 
+Tween glide(float seconds, const Node& tool, float toX) {
+    return moveTo(seconds, {toX, tool.y()});
+}
+
 Sprite* addDrop(Node& parent, Vec2 position, int z) {
     Sprite* drop = addSprite(parent, "Ant_Drop.png", position, z);
     drop->setAnchor({1, 1});

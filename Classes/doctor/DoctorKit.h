@@ -23,6 +23,9 @@ engine::Ref<engine::ParticleSystem> addHintRing(engine::Node& parent, engine::Ve
 // Seen and heard when a step of a treatment is done.
 void sparkle(engine::Node& scene, engine::Vec2 position, int z);
 
+// A tool slides in or out at the height it has now.
+engine::Tween glide(float seconds, const engine::Node& tool, float toX);
+
 // A drop of medicine hangs, too small to be seen, from its top right corner; `swellAndFall` is its way down.
 engine::Sprite* addDrop(engine::Node& parent, engine::Vec2 position, int z = 0);
 engine::Ref<engine::Action> swellAndFall();

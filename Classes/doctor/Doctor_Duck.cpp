@@ -94,7 +94,7 @@ void Doctor_Duck::finish() {
     sparkle(*this, winCenter(), 4);
     isHoldingTowel_ = false;
     rubbing_.stop();
-    towel_->runAction(moveTo(0.5f, {1400, towel_->y()}));
+    towel_->runAction(glide(0.5f, *towel_, 1400));
     addSplash(*this, kHappySplashPlace, 1.9f);
     frame_.cheer({"Tap2", "Tap"}, kHappySeconds);
     frame_.bringOutArrow(kHappySeconds);

@@ -89,7 +89,7 @@ void Doctor_Jaguar::cut(const Leaf& leaf) {
 void Doctor_Jaguar::finish() {
     sparkle(*this, winCenter(), 10);
     isHoldingScissors_ = false;
-    scissors_->runAction(sequence(delay(0.6f), moveTo(0.5f, {kOffstageX, scissors_->y()})));
+    scissors_->runAction(sequence(delay(0.6f), glide(0.5f, *scissors_, kOffstageX)));
     frame_.cheer({"Tap2", "Tap"}, 2);
 }
 

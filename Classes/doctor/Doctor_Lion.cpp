@@ -33,10 +33,7 @@ constexpr float kOffstageX = 1500;
 constexpr Vec2 kStickTip{-165, 155};  // from the finger
 constexpr Vec2 kBrushTip{-250, 0};
 constexpr float kGermReach = 80;
-
-Tween glide(const Node& tool, float toX) {
-    return moveTo(0.5f, {toX, tool.y()});
-}
+constexpr float kGlideSeconds = 0.5f;
 
 void foamUp(Sprite& bubble) {
     bubble.setScale(0);
@@ -131,13 +128,13 @@ void Doctor_Lion::flickGerm() {
 
 void Doctor_Lion::swapTools() {
     held_ = nullptr;
-    stick_->runAction(glide(*stick_, kOffstageX));
-    brush_->runAction(easeBackOut(glide(*brush_, kToolHome.x)));
+    stick_->runAction(glide(kGlideSeconds, *stick_, kOffstageX));
+    brush_->runAction(easeBackOut(glide(kGlideSeconds, *brush_, kToolHome.x)));
 }
 
 void Doctor_Lion::scrub() {
     for (Sprite* bubble : bubbles_) {
-        if (bubble->isVisible() || !bubble->boundingBox().intersects(tip_->boundingBox())) continue;
+        if (bubble->isVisible() || !overlap(bubble, tip_)) continue;
         scrubbing_.start("Tool2.mp3");
         audio::playEffect("effect_bubble_1.mp3");
         foamUp(*bubble);
@@ -150,7 +147,7 @@ void Doctor_Lion::scrub() {
 void Doctor_Lion::finishBrushing() {
     scrubbing_.stop();
     held_ = nullptr;
-    brush_->runAction(glide(*brush_, kOffstageX));
+    brush_->runAction(glide(kGlideSeconds, *brush_, kOffstageX));
     dirtyTeeth_->setOpacity(0);
     for (Sprite* bubble : bubbles_) {
         if (!bubble->isVisible()) foamUp(*bubble);

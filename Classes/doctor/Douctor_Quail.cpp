@@ -22,10 +22,7 @@ constexpr Vec2 kTweezersAnchor{1, 0.2f};
 constexpr Vec2 kTweezersTip{-160, 160};  // from the finger
 constexpr Vec2 kIceBagOffstage{1300, 315.61f};
 constexpr Vec2 kIceBagHome{791.54f, 315.61f};
-
-Tween glide(const Node& tool, float toX) {
-    return moveTo(0.3f, {toX, tool.y()});
-}
+constexpr float kGlideSeconds = 0.3f;
 
 }  // namespace
 
@@ -92,8 +89,7 @@ void Douctor_Quail::putToolDown() {
 }
 
 void Douctor_Quail::pullShard() {
-    const auto shard = std::ranges::find_if(
-        shards_, [this](const Shard& each) { return each.loose->boundingBox().intersects(tip_->boundingBox()); });
+    const auto shard = std::ranges::find_if(shards_, [this](const Shard& each) { return overlap(each.loose, tip_); });
     if (shard == shards_.end() || !isIdle(tweezers_)) return;
     mHelper::hideSlot(frame_.animal(), shard->slot);
     audio::playEffect("plucker.mp3");
@@ -105,8 +101,8 @@ void Douctor_Quail::pullShard() {
 }
 
 void Douctor_Quail::ToolDone() {
-    tweezers_->runAction(glide(*tweezers_, 1500));
-    iceBag_->runAction(easeBackOut(glide(*iceBag_, 850)));
+    tweezers_->runAction(glide(kGlideSeconds, *tweezers_, 1500));
+    iceBag_->runAction(easeBackOut(glide(kGlideSeconds, *iceBag_, 850)));
 }
 
 void Douctor_Quail::coolSpots() {
@@ -126,7 +122,7 @@ void Douctor_Quail::coolSpots() {
 void Douctor_Quail::finish() {
     held_ = nullptr;
     rubbing_.stop();
-    iceBag_->runAction(glide(*iceBag_, kIceBagOffstage.x));
+    iceBag_->runAction(glide(kGlideSeconds, *iceBag_, kIceBagOffstage.x));
     frame_.cheer({"Tap"}, 2);
 }
 

@@ -41,6 +41,10 @@ auto* findAt(Items& items, engine::Vec2 point, NodeOf nodeOf) {
         items, [point](const engine::Node* node) { return isAt(node, point); }, nodeOf);
     return found == std::end(items) ? nullptr : &*found;
 }
+// Whether the boxes of two children of one parent meet.
+inline bool overlap(const engine::Node* one, const engine::Node* other) {
+    return one->boundingBox().intersects(other->boundingBox());
+}
 inline bool isIdle(const engine::Node* node) {
     return !node->hasRunningActions();
 }

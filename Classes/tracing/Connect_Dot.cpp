@@ -114,7 +114,7 @@ void Connect_Dot::onTouchMoved(Vec2 point) {
     PenMarker->setPosition(point);
     BandNode->clear();
     BandNode->drawSegment(Dots[Current - 1], point, kLineRadius, kBandColor);
-    if (!PenMarker->boundingBox().intersects(DotSprites[Current]->boundingBox())) return;
+    if (!overlap(PenMarker, DotSprites[Current])) return;
 
     if (!isOnLastLine()) audio::stopEffect(IntroVoice);
     reachTarget(kDraggedLineColor);
