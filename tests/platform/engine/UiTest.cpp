@@ -20,6 +20,7 @@ protected:
     std::vector<Button*> addList() {
         ScrollView* view = add(ScrollView::create({100, 300}, 1000));
         std::vector<Button*> buttons;
+        buttons.reserve(10);
         for (int i = 0; i < 10; ++i) {
             buttons.push_back(view->addButton(Button::create("item.png", [this, i](Button&, Button::TouchEvent event) {
                 if (event == Button::TouchEvent::Ended) pressed_.push_back(i);
