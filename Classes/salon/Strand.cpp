@@ -11,12 +11,6 @@ constexpr float kStubScale = 0.04f;
 constexpr float kWidestStub = 0.05f;
 constexpr float kGrowthStep = 0.1f;
 
-// The sheet of locks is one row of cells. For each type: at rest, its gloss, blown, its gloss.
-constexpr float kSheetWidth = 960;
-constexpr float kCellWidth = 80;
-constexpr int kCellsPerType = 4;
-constexpr int kBlownCell = 2;
-
 struct Pictures {
     const char* rest;
     const char* flutter;
@@ -34,6 +28,7 @@ Strand::Strand(const StrandStyle& style, Side side)
     : Sprite(Texture::load(picturesOf(HairType::Straight).rest)), style_(style), side_(side) {
     setPosition(style.root);
     setAnchor(kRootAnchor);
+    setGloss(kGloss);
 }
 
 void Strand::setType(HairType type) {
@@ -80,18 +75,4 @@ void Strand::flutter() {
     const float secondsEach = randomBetween(0.05f, 0.2f);  // so that neighbours are out of step
     stopAllActions();
     runAction(repeatForever(animate({pictures.rest, pictures.flutter}, secondsEach)));
-}
-
-// A tint can only darken, so an untinted gloss goes on top: without it black hair is one flat shape.
-// Both come from the sheet of all locks, which makes a head of hair one draw call rather than hundreds.
-void Strand::draw(const Transform& toTarget) {
-    const bool isBlown = picture() == picturesOf(type_).flutter;
-    const int lockCell = kCellsPerType * (static_cast<int>(type_) - 1) + (isBlown ? kBlownCell : 0);
-    const auto drawCell = [&](int cell, Color color) {
-        const float width = contentSize().width / kSheetWidth;
-        const float middle = (cell + 0.5f) * kCellWidth / kSheetWidth;
-        renderer::draw(*locks_, Quad::of(toTarget, contentBox(), {middle - width / 2, 0, width, 1}, color));
-    };
-    drawCell(lockCell, tint());
-    drawCell(lockCell + 1, kWhite);
 }

@@ -7,6 +7,8 @@
 
 class Strand : public engine::Sprite {
 public:
+    static constexpr float kGloss = 0.16f;  // without it black hair is one flat shape
+
     enum class Side { Front, Back };  // of the portrait
 
     Strand(const StrandStyle& style, Side side);
@@ -38,13 +40,9 @@ public:
     void combTo(float angle) { setRotation(rotation() + angle - previousRotation_); }
     void rememberRotation() { previousRotation_ = rotation(); }
 
-protected:
-    void draw(const engine::Transform& toTarget) override;
-
 private:
     StrandStyle style_;
     Side side_;
     HairType type_ = HairType::Straight;
     float previousRotation_ = 0;
-    engine::Ref<engine::Texture> locks_ = engine::Texture::load("Salon_Locks.png");
 };

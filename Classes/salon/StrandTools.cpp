@@ -99,6 +99,7 @@ bool HairSalon::shorten(Strand& strand, Vec2 point) {
 
 void HairSalon::ParticleGenerator(const Strand& strand, Vec2 point, float ratio) {
     Sprite* piece = addSprite(*this, strand.picture(), point, strand.zOrder());
+    piece->setGloss(Strand::kGloss);
     piece->setScale(strand.scaleX(), strand.length() - ratio);
     piece->setColor(strand.color());
     piece->runAction(sequence(spawn(fadeOut(kFallSeconds), moveBy(kFallSeconds, {0, -kFallHeight}),

@@ -42,22 +42,19 @@ void measureLaunches(Measurements& results) {
     results.fourLayers = std::stod(Process(BARE_PROGRAM, "--layers").await("layers"));
 }
 
-SceneFigures findSlowestOpening(support::HeadlessGame& game, const CatalogScene& scene) {
-    SceneFigures figures{.name = scene.className};
-    for (int animal = 1; animal <= playOf(scene.className).animalCount; ++animal) {
+double slowestOpening(support::HeadlessGame& game, std::string_view scene) {
+    double slowest = 0;
+    for (int animal = 1; animal <= playOf(scene).animalCount; ++animal) {
         Samples times;
-        for (int turn = 0; turn < kOpenings; ++turn) times.add(timeOpening(game, scene.className, animal));
-        if (times.median() > figures.opening) {
-            figures.opening = times.median();
-            figures.animal = animal;
-        }
+        for (int turn = 0; turn < kOpenings; ++turn) times.add(timeOpening(game, scene, animal));
+        slowest = std::max(slowest, times.median());
     }
-    return figures;
+    return slowest;
 }
 
 void tour(support::HeadlessGame& game, Measurements& results) {
     for (SceneFigures& scene : results.scenes) {
-        timeOpening(game, scene.name, scene.animal);
+        timeOpening(game, scene.name, playOf(scene.name).lion);
         Player player(game, scene.frames);
         playOf(scene.name).run(player);
         if (engine::director().runningScene()->name() != scene.name) {
@@ -88,11 +85,13 @@ Measurements measure(const std::regex& sceneNames) {
     for (const CatalogScene& scene : sceneCatalog()) {
         const bool isKnown = std::ranges::count(results.scenes, scene.className, &SceneFigures::name) > 0;
         if (!isKnown && std::regex_search(std::string(scene.className), sceneNames)) {
-            results.scenes.push_back(findSlowestOpening(game, scene));
+            results.scenes.push_back({.name = scene.className});
         }
     }
     for (int turn = 0; turn < kTours; ++turn) tour(game, results);
     results.peakMemory = peakMegabytes(getpid());
+    for (SceneFigures& scene : results.scenes) scene.opening = slowestOpening(game, scene.name);
+    results.peakOfOpenings = peakMegabytes(getpid());
     results.backgroundPercent = processorPercentInBackground(game);
     return results;
 }

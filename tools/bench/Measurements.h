@@ -16,8 +16,7 @@ struct Launch {
 
 struct SceneFigures {
     std::string_view name;
-    int animal = 1;  // the slowest to open, which is then played
-    double opening = 0;
+    double opening = 0;  // with its slowest animal
     FrameSamples frames;
 };
 
@@ -27,7 +26,8 @@ struct Measurements {
     double fourLayers = 0;  // the bare window's median frame
     std::vector<SceneFigures> scenes;
     std::vector<double> memoryAfterTour;
-    double peakMemory = 0;
+    double peakMemory = 0;         // of the tours
+    double peakOfOpenings = 0;     // when every scene has then been opened for every animal, three times
     double backgroundPercent = 0;  // of one processor
 };
 

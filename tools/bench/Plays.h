@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "bench/Player.h"
+#include "tracing/AnimalRoster.h"
 
 namespace bench {
 
@@ -11,6 +12,7 @@ struct Play {
     std::string_view scene;
     void (*run)(Player&) = nullptr;  // in the scene, just opened for AnimalNo
     int animalCount = 1;
+    int lion = animalCount == kAnimalCount ? kLion : 1;  // the heaviest animal, under this scene's number for it
 };
 
 // Throws if the scene has none.

@@ -11,8 +11,9 @@ using engine::format;
 
 constexpr const char* kHelp = R"(Usage: bench [PATTERN]
 
-Launches the game and a bare window in turn, opens every scene for every animal, and then plays
-each scene three times with the animal that opened slowest. All is drawn off screen at 1024x768,
+Launches the game and a bare window in turn, plays each scene three times, with the lion where
+there is a choice, and then opens every scene for every animal.
+All is drawn off screen at 1024x768,
 and sound is mixed for no speaker. It takes a few minutes; run it on a quiet machine.
 
   PATTERN   only the scenes whose names match this regular expression
@@ -20,11 +21,11 @@ and sound is mixed for no speaker. It takes a few minutes; run it on a quiet mac
 
 void printScenes(const Measurements& results) {
     std::puts(
-        "| scene | animal | open, ms | own work, ms: median / 99% | drawing, ms: median / 99% "
-        "| frame, ms: 99% / worst | draw calls, most |\n|---|--:|--:|--:|--:|--:|--:|");
-    for (const auto& [name, animal, opening, frames] : results.scenes) {
-        std::printf("| %s | %d | %.0f | %.2f / %.2f | %.1f / %.1f | %.1f / %.1f | %.0f |\n", std::string(name).c_str(),
-                    animal, opening, frames.work.median(), frames.work.percentile(99), frames.drawing.median(),
+        "| scene | open, ms | own work, ms: median / 99% | drawing, ms: median / 99% "
+        "| frame, ms: 99% / worst | draw calls, most |\n|---|--:|--:|--:|--:|--:|");
+    for (const auto& [name, opening, frames] : results.scenes) {
+        std::printf("| %s | %.0f | %.2f / %.2f | %.1f / %.1f | %.1f / %.1f | %.0f |\n", std::string(name).c_str(),
+                    opening, frames.work.median(), frames.work.percentile(99), frames.drawing.median(),
                     frames.drawing.percentile(99), frames.whole.percentile(99), frames.whole.largest(),
                     frames.drawCalls.largest());
     }
@@ -73,6 +74,8 @@ void printTargets(const Measurements& results) {
     printLaunchAndMemory(results);
     if (!results.scenes.empty()) printWorstScenes(results);
     printTarget("in the background", "of one processor", results.backgroundPercent, 0.1, "%");
+    std::printf("\nOpening every scene for every animal, three times over, then took the peak to %.0f MB.\n",
+                results.peakOfOpenings);
 }
 
 }  // namespace

@@ -22,12 +22,15 @@ constexpr const char* kVertexShader = R"(
 attribute vec2 position;
 attribute vec2 uv;
 attribute vec4 color;
+attribute float gloss;
 varying vec2 place;
 varying vec4 tint;
+varying float shine;
 void main() {
     gl_Position = vec4(position, 0.0, 1.0);
     place = uv;
     tint = color;
+    shine = gloss;
 })";
 
 constexpr const char* kFragmentShader = R"(
@@ -39,9 +42,14 @@ precision mediump float;
 uniform sampler2D picture;
 varying vec2 place;
 varying vec4 tint;
-void main() { gl_FragColor = texture2D(picture, place) * tint; })";
+varying float shine;
+void main() {
+    vec4 texel = texture2D(picture, place);
+    float whiteness = max(16.0 * texel.g - 15.0, 0.0);
+    gl_FragColor = texel * tint + vec4(vec3(shine * whiteness), 0.0);
+})";
 
-enum Attribute : GLuint { kPosition, kUv, kColor };
+enum Attribute : GLuint { kPosition, kUv, kColor, kGloss };
 
 constexpr BlendFunc kReplace{BlendFactor::One, BlendFactor::Zero};
 
@@ -49,6 +57,7 @@ struct Vertex {
     Vec2 position;  // -1 to 1 across the target
     Vec2 uv;
     Color color;
+    float gloss = 0;
 };
 
 struct Batch {
@@ -149,7 +158,7 @@ void enqueue(Texture& texture, BlendFunc blend, Texture::Sampling sampling, cons
     for (const int corner : {0, 1, 2, 0, 2, 3}) {
         const Vec2 point = quad.corners[corner];
         vertices.push_back(
-            {{2 * point.x / area.width - 1, 2 * point.y / area.height - 1}, quad.uvs[corner], quad.color});
+            {{2 * point.x / area.width - 1, 2 * point.y / area.height - 1}, quad.uvs[corner], quad.color, quad.gloss});
         ++batches.back().vertexCount;
     }
 }
@@ -164,6 +173,7 @@ bool open() {
     glBindAttribLocation(program, kPosition, "position");
     glBindAttribLocation(program, kUv, "uv");
     glBindAttribLocation(program, kColor, "color");
+    glBindAttribLocation(program, kGloss, "gloss");
     glLinkProgram(program);
 
     GLint isLinked = GL_FALSE;
@@ -176,7 +186,7 @@ bool open() {
         return false;
     }
     glUseProgram(program);
-    for (const GLuint attribute : {kPosition, kUv, kColor}) glEnableVertexAttribArray(attribute);
+    for (const GLuint attribute : {kPosition, kUv, kColor, kGloss}) glEnableVertexAttribArray(attribute);
     glDisable(GL_DITHER);
     return true;
 }
@@ -241,6 +251,7 @@ void flush() {
     glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof first, &first.position);
     glVertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, sizeof first, &first.uv);
     glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof first, &first.color);
+    glVertexAttribPointer(kGloss, 1, GL_FLOAT, GL_FALSE, sizeof first, &first.gloss);
 
     int start = 0;
     for (const Batch& batch : batches) {

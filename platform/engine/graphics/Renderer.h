@@ -23,6 +23,7 @@ struct Quad {
     std::array<Vec2, 4> corners;  // in order around the quad, in the units of the target
     std::array<Vec2, 4> uvs;      // 0 to 1, from the texture's first row
     Color color;
+    float gloss = 0;  // white light added where the picture is white, whatever the colour; 0 to 1
 
     // `part` of a texture, in uvs, laid upright over `box` and then transformed.
     static Quad of(const Transform& transform, const Rect& box, const Rect& part, Color color);

@@ -41,7 +41,9 @@ void Sprite::drawLowerPart(const Transform& toTarget, float share) {
     const Transform toUv = Transform{.a = 1 / whole.width, .d = 1 / whole.height} * pixels;
     const Vec2 topLeft = toUv(Vec2{box.x, box.top()}), bottomRight = toUv(Vec2{box.right(), box.y});
     const Rect uvs{topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
-    renderer::draw(*texture_, Quad::of(toTarget, box, uvs, tint()), blend_);
+    Quad quad = Quad::of(toTarget, box, uvs, tint());
+    quad.gloss = gloss_ * opacity() / 255;
+    renderer::draw(*texture_, quad, blend_);
 }
 
 }  // namespace engine

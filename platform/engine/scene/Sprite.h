@@ -26,6 +26,8 @@ public:
     void setFlippedX(bool flipped) { isFlippedX_ = flipped; }
     void setFlippedY(bool flipped) { isFlippedY_ = flipped; }
     void setBlendFunc(BlendFunc blend) { blend_ = blend; }
+    // A tint can only darken. Gloss, 0 to 1, lets the picture's white parts catch the light through it.
+    void setGloss(float gloss) { gloss_ = gloss; }
 
 protected:
     void draw(const Transform& toTarget) override { drawLowerPart(toTarget, 1); }
@@ -38,6 +40,7 @@ private:
     Ref<Texture> texture_;
     Rect frame_;
     BlendFunc blend_;
+    float gloss_ = 0;
     bool isFlippedX_ = false;
     bool isFlippedY_ = false;
 };
