@@ -5,8 +5,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/base/Heap.h"
-
 namespace engine {
 namespace {
 
@@ -33,7 +31,6 @@ void askFor(const SurfaceAttributes& surface) {
 }  // namespace
 
 Window::Window(const char* title, int width, int height, const SurfaceAttributes& surface) {
-    tuneHeap();
     if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) fail("There is no display");
     askFor(surface);
     window_.reset(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, kWindowFlags));

@@ -25,8 +25,6 @@ struct Bitmap {
 
     // Nothing, and the reason, for bytes that are not a whole PNG of a sane size, in 8-bit RGB or RGBA.
     static std::optional<Bitmap> fromPng(std::string_view bytes, std::string& reason);
-    // The same, in the memory of a bitmap that is no longer needed.
-    static std::optional<Bitmap> fromPng(std::string_view bytes, std::string& reason, Bitmap spare);
     // Takes over the surface, whose alpha is not premultiplied.
     static Bitmap fromSurface(SDL_Surface* surface);
     std::string toPng() const;

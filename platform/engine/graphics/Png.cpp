@@ -126,12 +126,12 @@ void takePixels(const Byte* bytes, size_t channels, std::span<Color> pixels) {
 
 // The rows are unpacked into the far end of the bitmap's own memory, where the finished pixels never catch up with
 // them.
-std::optional<Bitmap> readRows(const Contents& png, Bitmap bitmap) {
+std::optional<Bitmap> readRows(const Contents& png) {
+    Bitmap bitmap;
     const size_t rowSize = png.width * png.channels, storedSize = png.height * (1 + rowSize);
     bitmap.width = static_cast<int>(png.width);
     bitmap.height = static_cast<int>(png.height);
     const size_t room = (png.width + 1) * png.height;  // a column more, for the filters
-    bitmap.pixels.clear();
     bitmap.pixels.resize(room);
     std::span<Byte> stored(reinterpret_cast<Byte*>(bitmap.pixels.data()), bitmap.pixels.size() * sizeof(Color));
     stored = stored.last(storedSize);
@@ -175,23 +175,19 @@ std::vector<Byte> filteredRows(const Bitmap& bitmap) {
 
 }  // namespace
 
-std::optional<Bitmap> Bitmap::fromPng(std::string_view bytes, std::string& reason, Bitmap spare) {
+std::optional<Bitmap> Bitmap::fromPng(std::string_view bytes, std::string& reason) {
     const auto isSane = [](size_t side) { return side > 0 && side <= kLargestSide; };
     const std::optional<Contents> png = readChunks(bytes);
     if (!png) {
         reason = "is not a whole PNG picture";
     } else if (png->channels == 0 || !isSane(png->width) || !isSane(png->height)) {
         reason = "is not a plain RGB or RGBA picture of a usable size";
-    } else if (std::optional<Bitmap> bitmap = readRows(*png, std::move(spare))) {
+    } else if (std::optional<Bitmap> bitmap = readRows(*png)) {
         return bitmap;
     } else {
         reason = "has damaged pixels";
     }
     return std::nullopt;
-}
-
-std::optional<Bitmap> Bitmap::fromPng(std::string_view bytes, std::string& reason) {
-    return fromPng(bytes, reason, Bitmap());
 }
 
 std::string Bitmap::toPng() const {

@@ -12,17 +12,13 @@ namespace {
 
 std::map<std::string, Ref<Texture>, std::less<>> cache;
 
-// Good until the next call. All pictures pass through the one bitmap, or each would leave a hole in the heap.
-const Bitmap& readPicture(std::string_view file) {
-    static const Bitmap kNothing;
-    static Bitmap latest;
+Bitmap readPicture(std::string_view file) {
     const std::optional<std::string> bytes = files::read(file);
-    if (!bytes) return kNothing;
+    if (!bytes) return {};
     std::string reason;
-    std::optional<Bitmap> bitmap = Bitmap::fromPng(*bytes, reason, std::move(latest));
+    std::optional<Bitmap> bitmap = Bitmap::fromPng(*bytes, reason);
     if (!bitmap) reportMissing(file, reason);
-    latest = std::move(bitmap).value_or(Bitmap());
-    return latest;
+    return std::move(bitmap).value_or(Bitmap());
 }
 
 Rect drawnBoxOf(const Bitmap& bitmap) {
