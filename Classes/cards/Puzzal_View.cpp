@@ -103,6 +103,7 @@ void Puzzal_View::onTouchBegan(Vec2 point) {
     if (picked == pieces_.end()) return;
 
     audio::playEffect("click.mp3");
+    returnDraggedPiece();  // one that another finger was carrying must not lie on the board as if it were placed
     dragPiece_ = &*picked;
     dragPiece_->thumb->setTexture("Bath_Dress_Empty.png");
     dragPiece_->copy->setPosition(dragPiece_->thumb->position());

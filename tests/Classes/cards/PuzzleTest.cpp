@@ -138,6 +138,7 @@ TEST_F(Puzzle, ASecondFingerTakesOverAndTheFirstPieceCanBePickedAgain) {
     down(0, page.at(0).thumb);
     move(0, page[0].target);
     down(1, page.at(1).thumb);
+    EXPECT_FALSE(showsPiece(page[0]));
     move(0, page[1].target);
     up(1, page[1].thumb);
     up(0, page[0].target);

@@ -48,6 +48,17 @@ protected:
     }
 };
 
+TEST_F(Graphics, GlossLightsOnlyWhatIsWhiteInATintedPicture) {
+    for (const auto& [grey, light] : {std::pair<std::uint8_t, std::uint8_t>{255, 51}, {230, 0}}) {
+        showEmptyScene();
+        writePicture("grey.png", 40, 40, {grey, grey, grey});
+        Sprite* lock = addSprite("grey.png");
+        lock->setColor(kBlack);
+        lock->setGloss(0.2f);
+        EXPECT_THAT(picture().at(kMiddle), IsColor({light, light, light}));
+    }
+}
+
 TEST_F(Graphics, ASpriteIsUprightAndTurnsClockwise) {
     Sprite* sprite = addSprite("quarters.png");
     EXPECT_THAT(quarters(), ElementsAre(kRed, kGreen, kBlue, kBlack));
