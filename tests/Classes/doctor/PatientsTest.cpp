@@ -148,7 +148,7 @@ TEST_F(Patients, TheBearsSecondBatchWaitsForTheComb) {
     EXPECT_EQ(timesPlayed("jums.mp3"), 5);
 }
 
-TEST_F(Patients, TheLionsStickReturnsAfterAMissButNotOnceTheGermsAreGone) {
+TEST_F(Patients, TheLionsToolsReturnAfterAMissButNotOnceTheirWorkIsDone) {
     open("Doctor_Lion");
     awaitCloseUp();
     const engine::Sprite& stick = sprite("Doctor_Lion_stick.png");
@@ -164,6 +164,12 @@ TEST_F(Patients, TheLionsStickReturnsAfterAMissButNotOnceTheGermsAreGone) {
     EXPECT_EQ(stick.x(), 1500);
 
     brushTeeth();
+    up(0, {});
+    const engine::Sprite& brush = sprite("Doctor_Lion_Brush.png");
+    down(0, middleOf(brush));
+    wait(0.6f);
+    up(0, {});
+    EXPECT_EQ(brush.x(), 1500);
     EXPECT_EQ(timesPlayed("effect_bubble_1.mp3"), 28);
     EXPECT_THAT(sprites("Doctor_Lion_Bubble.png"), Each(Property(&engine::Node::isVisible, true)));
     EXPECT_FALSE(shows("Doctor_Lion_Teeth_1.png"));
