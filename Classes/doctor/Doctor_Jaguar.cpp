@@ -52,8 +52,9 @@ void Doctor_Jaguar::addScissors() {
     scissors_->runAction(sequence(delay(0.2f), moveTo(0.8f, kScissorsHome)));
 }
 
+// Scissors caught on their way out would come back to lie beside the healed jaguar.
 void Doctor_Jaguar::takeScissors(Vec2 point) {
-    if (!isAt(scissors_, point)) return;
+    if (leaves_.empty() || !isAt(scissors_, point)) return;
     audio::playEffect("click.mp3");
     scissors_->setRotation(0);
     isHoldingScissors_ = true;

@@ -93,8 +93,9 @@ void Doctor_Lion::openMouth() {
     mouth_->openAfter(2.5f, SoundAction::create("Clinic_Lion.mp3", 2.66));
 }
 
-// A stick caught on its way out would come back to lie on top of the brush.
+// A tool caught on its way out would come back to lie on top of the next one, or on the closing mouth.
 void Doctor_Lion::takeTool(Vec2 point) {
+    if (bubblesBrushed_ >= kBubblesToBrush) return;
     Sprite* tool = germs_.empty() ? brush_ : stick_;
     if (!isAt(tool, point)) return;
     audio::playEffect("click.mp3");

@@ -60,9 +60,15 @@ void Douctor_Quail::addTools() {
     tweezers_->setAnchor(kTweezersAnchor);
 }
 
+// A tool whose work is done is on its way out, and caught there it would come back onto the screen.
 void Douctor_Quail::takeTool(Vec2 point) {
-    Sprite* tool = isAt(tweezers_, point) ? tweezers_ : iceBag_;
-    if (!isAt(tool, point)) return;
+    Sprite* tool = nullptr;
+    if (!shards_.empty() && isAt(tweezers_, point)) {
+        tool = tweezers_;
+    } else if (!isHealed() && isAt(iceBag_, point)) {
+        tool = iceBag_;
+    }
+    if (!tool) return;
     audio::playEffect("click.mp3");
     held_ = tool;
 }
@@ -113,10 +119,14 @@ void Douctor_Quail::coolSpots() {
     }
     for (Stain& spot : spots_) {
         if (!spot.rubWith(*iceBag_)) continue;
-        if (std::ranges::all_of(spots_, &Stain::isGone)) finish();
+        if (isHealed()) finish();
         if (&spot == &spots_.front()) rubbing_.stop();
         sparkle(*this, spot.position(), 2);
     }
+}
+
+bool Douctor_Quail::isHealed() const {
+    return std::ranges::all_of(spots_, &Stain::isGone);
 }
 
 void Douctor_Quail::finish() {

@@ -26,6 +26,7 @@ private:
     void putToolDown();
     void pullShard();
     void coolSpots();
+    bool isHealed() const;
     void finish();
 
     PatientFrame frame_;

@@ -103,6 +103,32 @@ TEST_F(Patients, NoLoopOutlivesItsSceneOrACancelledTouch) {
     }
 }
 
+TEST_F(Patients, AHappyLaughEndsWithItsSceneWhicheverWayTheChildLeaves) {
+    const auto laughing = [] { return !loops().empty(); };
+    open("Doctor_Ant");
+    cureAnt();
+    ASSERT_TRUE(waitUntil(laughing));
+    wait(1.35f);  // the arrow is out before the ant has done laughing
+    ASSERT_THAT(loops(), SizeIs(1));
+    tap(Arrow::kCorner);
+    EXPECT_EQ(sceneName(), "Doctor_Elephant");
+    EXPECT_THAT(loops(), IsEmpty());
+
+    open("Doctor_Bear");
+    cureBear();
+    ASSERT_TRUE(waitUntil(laughing));
+    back();
+    EXPECT_EQ(sceneName(), "LevelScreen");
+    EXPECT_THAT(loops(), IsEmpty());
+
+    open("Doctor_LevelScreen");
+    wait(0.7f);
+    tap({380, 580});
+    ASSERT_THAT(loops(), SizeIs(1));
+    back();
+    EXPECT_THAT(loops(), IsEmpty());
+}
+
 TEST_F(Patients, AToolLetGoOutsideTheWindowStaysWithinReach) {
     for (const auto& [scene, tool] :
          {std::pair{"Doctor_Elephant", "Elephant_lazer.png"}, {"Doctor_Monkey", "Find_Glass.png"}}) {
@@ -148,7 +174,7 @@ TEST_F(Patients, TheBearsSecondBatchWaitsForTheComb) {
     EXPECT_EQ(timesPlayed("jums.mp3"), 5);
 }
 
-TEST_F(Patients, TheLionsStickReturnsAfterAMissButNotOnceTheGermsAreGone) {
+TEST_F(Patients, TheLionsToolsReturnAfterAMissButNotOnceTheirWorkIsDone) {
     open("Doctor_Lion");
     awaitCloseUp();
     const engine::Sprite& stick = sprite("Doctor_Lion_stick.png");
@@ -164,6 +190,12 @@ TEST_F(Patients, TheLionsStickReturnsAfterAMissButNotOnceTheGermsAreGone) {
     EXPECT_EQ(stick.x(), 1500);
 
     brushTeeth();
+    up(0, {});
+    const engine::Sprite& brush = sprite("Doctor_Lion_Brush.png");
+    down(0, middleOf(brush));
+    wait(0.6f);
+    up(0, {});
+    EXPECT_EQ(brush.x(), 1500);
     EXPECT_EQ(timesPlayed("effect_bubble_1.mp3"), 28);
     EXPECT_THAT(sprites("Doctor_Lion_Bubble.png"), Each(Property(&engine::Node::isVisible, true)));
     EXPECT_FALSE(shows("Doctor_Lion_Teeth_1.png"));
@@ -271,6 +303,14 @@ TEST_F(Patients, TheJaguarsScissorsCutOneLeafWithEachSnip) {
     EXPECT_EQ(alphaOf("Jaguar", "Leaf_8"), 1);
     rub(0, kBetweenTwoLeaves - kBlades, 10);
     EXPECT_EQ(alphaOf("Jaguar", "Leaf_8"), 0);
+    up(0, {});
+
+    cureJaguar();
+    const engine::Sprite& scissors = sprite("Doctor_scissors_2.png");
+    down(0, middleOf(scissors));  // while they wait to leave
+    wait(1.2f);
+    up(0, {});
+    EXPECT_GT(scissors.boundingBox().x, 1024);
 }
 
 TEST_F(Patients, TheQuailsToolsSwapWhenTheFingerLiftsAfterTheLastShard) {
@@ -288,6 +328,25 @@ TEST_F(Patients, TheQuailsToolsSwapWhenTheFingerLiftsAfterTheLastShard) {
     rub(0, {900, 100}, 60);
     EXPECT_THAT(loops(), IsEmpty());
     EXPECT_EQ(alphaOf("Quail", "Blood_1"), 1);
+    up(0, {});
+
+    // Neither tool can be caught on its way out.
+    open("Douctor_Quail");
+    pullShards();
+    up(0, {});
+    down(0, middleOf(sprite("Q_plucker_1.png")));
+    wait(0.4f);
+    up(0, {});
+    EXPECT_FALSE(shows("Q_plucker_1.png"));
+    down(0, kIceBagPlace);
+    rub(0, {507, 315}, 59);
+    up(0, {});
+    const engine::Sprite& iceBag = sprite("Q_ice_bag.png");
+    down(0, middleOf(iceBag));
+    wait(0.4f);
+    up(0, {});
+    EXPECT_FALSE(shows("Q_ice_bag.png"));
+    EXPECT_THAT(loops(), ElementsAre(StartsWith("funny")));
 }
 
 TEST_F(Patients, TheMonkeysDropFallsOnlyOnAGermAndOneAtATime) {
