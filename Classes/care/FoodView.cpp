@@ -11,6 +11,7 @@ namespace {
 constexpr float kPanelX = 940;
 constexpr int kPanelZ = 15;
 constexpr Vec2 kOffScreen{-500, -500};
+constexpr Vec2 kNeverCarried{-550, -500};
 constexpr Vec2 kSnowSource{512, 918};
 constexpr float kCallSeconds = 2;
 constexpr float kNameSeconds = 0.85f;
@@ -82,7 +83,7 @@ void FoodView::addFoods() {
         offer.food = foods[slot];
         offer.thumbnail = addSprite(*this, thumbnailOf(offer.food), {kPanelX, y}, kPanelZ);
         offer.dragged =
-            addSprite(*this, format("FoodView_UseFood%d.png", static_cast<int>(offer.food)), kOffScreen, 18);
+            addSprite(*this, format("FoodView_UseFood%d.png", static_cast<int>(offer.food)), kNeverCarried, 18);
         offer.dragged->setVisible(false);
         y -= offer.thumbnail->contentSize().height + kGap;
     }
@@ -158,7 +159,7 @@ void FoodView::eat() {
     const float seconds = mHelper::GetDuration(animal_, "Eat");
     if (facts_.slurps) {
         constexpr float kSlurpSeconds = 1.1f;
-        audio::playEffect("sc2_syrup_eat.mp3");
+        slurp_ = audio::playEffect("sc2_syrup_eat.mp3");
         log::debug("Eat_duration %f", seconds);
         animal_->runAction(sequence(delay(kSlurpSeconds), SoundAction::create(kChewing, seconds - kSlurpSeconds)));
     } else {
@@ -169,7 +170,7 @@ void FoodView::eat() {
     AnimalCharacter::react(animal_, "Eat");
     isEating_ = true;
     selected_->dragged->runAction(sequence(scaleTo(0, 0), delay(seconds), call([this] { Reset(); })));
-    scheduleOnce(seconds, [this] { NextZoom(); });
+    if (!std::exchange(hasInvited_, true)) scheduleOnce(seconds, [this] { NextZoom(); });
 }
 
 void FoodView::scatterCrumbs(float mealSeconds) {
@@ -178,12 +179,15 @@ void FoodView::scatterCrumbs(float mealSeconds) {
     crumbs->setStartColor(kind.tint);
     crumbs->setColor(kind.tint);
     crumbs->setLifespan(mealSeconds);
-    crumbs->setVisible(false);
-    crumbs->runAction(sequence(delay(kind.delay), show()));
+    if (kind.delay > 0) {
+        crumbs->setVisible(false);
+        crumbs->runAction(sequence(delay(kind.delay), show()));
+    }
 }
 
 void FoodView::Reset() {
     chewing_.stop();
+    audio::stopEffect(std::exchange(slurp_, 0));
     if (animalNo_ == kZebra) {
         settingPanel_->OpenSettingPanel();
     } else {

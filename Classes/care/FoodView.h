@@ -47,6 +47,8 @@ private:
     std::array<Offer, 3> offers_;
     Offer* selected_ = nullptr;
     SoundLoop chewing_;
+    engine::audio::EffectId slurp_ = 0;  // the bear's syrup, which the end of the meal cuts short
     bool isEating_ = false;
+    bool hasInvited_ = false;  // the next arrow pulses, or the fly-out opens, after the first meal
     bool isNameNext_ = false;  // taps on the animal give its call and its name in turn
 };

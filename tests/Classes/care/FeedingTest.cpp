@@ -17,6 +17,11 @@ protected:
     static Vec2 rightFood() { return sprite(thumbnail(feeding(AnimalNo).rightFood)).position(); }
     static Vec2 mouth() { return feeding(AnimalNo).mouth; }
     static std::string doing() { return layer<SkeletonNode>().tracks().current(0)->name; }
+    static bool showsCrumbs() {
+        return std::ranges::any_of(nodesOfType<ParticleSystem>(), [](const ParticleSystem* particles) {
+            return particles->file() == "Food_eatting_plist.plist" && particles->isVisible();
+        });
+    }
 
     static Vec2 wrongFood() {
         const auto& wrong = feeding(AnimalNo).wrongFoods;
@@ -54,6 +59,10 @@ TEST_F(Meal, EveryAnimalRefusesAWrongFoodAndEatsTheRightOneUntilTheFlyOut) {
         drag(rightFood(), mouth());
         EXPECT_EQ(doing(), "Eat");
         EXPECT_TRUE(shows("Foodthumb_Empty.png"));
+        const bool crumbsComeLate = n == kElephant || n == kSnake || n == kXerus;
+        EXPECT_EQ(showsCrumbs(), n != kBear && !crumbsComeLate);
+        wait(0.8f);
+        EXPECT_EQ(showsCrumbs(), n != kBear);
         EXPECT_EQ(loops(), n == kBear ? Names{} : Names{"Animal_eat.mp3"});
         finishMeal();
         EXPECT_EQ(played("sc2_syrup_eat.mp3"), n == kBear);
