@@ -54,6 +54,22 @@ TEST_F(LetterCard, TheWordsAreSpokenOnTimeAndAWalkerReactsOnArriving) {
     EXPECT_THAT(layer<SkeletonNode>().position(), IsNear({319.32f, 182.33f}));
 }
 
+TEST_F(LetterCard, APopUpGrowsAndReactsAfterItsDelayAndAWalkerOnArriving) {
+    const struct {
+        int animalNo;
+        float heightAtFirst;  // of its full height
+        double reaction;      // seconds after the card opens
+    } entrances[] = {{kBear, 0, 1.8}, {kNarwhal, 0, 2.2}, {kDuck, 1, 1.8}, {kXerus, 1, 1.8}, {kYak, 1, 4}};
+    for (const auto& [animalNo, heightAtFirst, reaction] : entrances) {
+        SCOPED_TRACE(AnimalRoster::mixedName(animalNo));
+        open("FlashCard", animalNo);
+        const Placement& place = letterCardHabitat(animalNo).animal;
+        EXPECT_NEAR(layer<SkeletonNode>().scaleY() / place.scale.y, heightAtFirst, 0.05);
+        EXPECT_NEAR(timeOf(AnimalRoster::callSound(animalNo)) + 1 / 60.0, reaction, 0.02);
+        EXPECT_THAT(layer<SkeletonNode>().position(), IsNear(place.position));
+    }
+}
+
 TEST_F(LetterCard, TheArrowsStopAtBothEndsOfTheAlphabet) {
     const struct {
         int from;

@@ -77,6 +77,22 @@ TEST_F(Spelling, EitherTileOfADoubledLetterFits) {
     }
 }
 
+TEST_F(Spelling, TheIguanaStandsSmallerWithoutItsShadowAndTheNarwhalFurtherRight) {
+    const struct {
+        int animalNo;
+        float scale;
+        float shift;
+        float shadow;
+    } poses[] = {{kAnt, 0.3f, 0, 1}, {kIguana, 0.22f, 0, 0}, {kNarwhal, 0.3f, 40, 1}};
+    for (const auto& [animalNo, scale, shift, shadow] : poses) {
+        open("SpelingView", animalNo);
+        SkeletonNode& animal = layer<SkeletonNode>();
+        EXPECT_FLOAT_EQ(animal.scaleX(), scale) << animalNo;
+        EXPECT_THAT(animal.position(), IsNear(animal.parent()->contentSize().center() + Vec2{shift, -100}));
+        EXPECT_EQ(mHelper::GetItemOpacity(&animal, "Shadow"), shadow) << animalNo;
+    }
+}
+
 TEST_F(Spelling, ATileCarriedOffTheScreenIsNotLostToASecondFingerOrALostTouch) {
     open("SpelingView", kYak);
     for (const int finger : {0, 1}) {
