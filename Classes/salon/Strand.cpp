@@ -10,6 +10,7 @@ constexpr Vec2 kRootAnchor{0.5f, 0.04f};
 constexpr float kStubScale = 0.04f;
 constexpr float kWidestStub = 0.05f;
 constexpr float kGrowthStep = 0.1f;
+constexpr Color kUndyed{236, 188, 147};  // until the hairdo gives it its colour
 
 struct Pictures {
     const char* rest;
@@ -28,6 +29,7 @@ Strand::Strand(const StrandStyle& style, Side side)
     : Sprite(Texture::load(picturesOf(HairType::Straight).rest)), style_(style), side_(side) {
     setPosition(style.root);
     setAnchor(kRootAnchor);
+    setColor(kUndyed);
     setGloss(kGloss);
 }
 

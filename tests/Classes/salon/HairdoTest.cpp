@@ -1,3 +1,5 @@
+#include <ranges>
+
 #include "Classes/salon/SalonFixture.h"
 #include "frame/HitDetectHelper.h"
 #include "salon/SalonAnimals.h"
@@ -77,6 +79,67 @@ TEST_F(HairdoTest, EveryRootLiesOnItsPortrait) {
                 << portrait.picture() << " at " << testing::PrintToString(strand->root());
         }
     }
+}
+
+// The spread of each list: where its roots lie, how long and how far turned its strands are.
+TEST(HairdoTables, EachListKeepsItsSpread) {
+    struct Range {
+        float low, high;
+    };
+    const struct {
+        int animal;
+        bool front;
+        int count;
+        Range x, y, length, rotation;
+        int turnedPastFull;
+    } kCases[] = {
+        {1, true, 51, {400.68f, 609.34f}, {420.52f, 489.91f}, {0.330769f, 0.479487f}, {0, 0}, 0},
+        {1, false, 18, {410.67f, 591.87f}, {424.52f, 482.42f}, {0.382051f, 0.441026f}, {0, 0}, 0},
+        {2, true, 97, {337.79f, 623.82f}, {414.53f, 574.77f}, {0.04f, 0.530769f}, {325.171387f, 382.564758f}, 32},
+        {2, false, 52, {322.31f, 626.31f}, {308.21f, 575.27f}, {0.246154f, 0.533333f}, {307.526825f, 396.37558f}, 20},
+        {3, true, 172, {299.85f, 685.72f}, {470.44f, 608.21f}, {0.333333f, 0.653846f}, {327.517853f, 390.904877f}, 90},
+        {3, false, 40, {299.85f, 685.72f}, {487.41f, 607.71f}, {0.335897f, 0.520513f}, {327.262085f, 391.756104f}, 18},
+        {4, true, 37, {395.69f, 645.28f}, {451.47f, 525.85f}, {0.353846f, 0.525641f}, {351.533936f, 390.969757f}, 31},
+        {4, false, 42, {374.23f, 662.75f}, {330.17f, 527.85f}, {0.364103f, 0.533333f}, {343.380219f, 404.920929f}, 27},
+    };
+    for (const auto& want : kCases) {
+        SCOPED_TRACE(format("animal %d, %s", want.animal, want.front ? "front" : "back"));
+        const Hairdo& hairdo = kSalonAnimals[want.animal - 1].hairdo;
+        const std::span<const StrandStyle> list = want.front ? hairdo.front : hairdo.back;
+        ASSERT_EQ(std::ssize(list), want.count);
+        const auto expectSpread = [&](Range range, float tolerance, auto value) {
+            const auto [low, high] = std::ranges::minmax(list | std::views::transform(value));
+            EXPECT_NEAR(low, range.low, tolerance);
+            EXPECT_NEAR(high, range.high, tolerance);
+        };
+        expectSpread(want.x, 0.005f, [](const StrandStyle& strand) { return strand.root.x; });
+        expectSpread(want.y, 0.005f, [](const StrandStyle& strand) { return strand.root.y; });
+        expectSpread(want.length, 1e-5f, [](const StrandStyle& strand) { return strand.length / kFullStrandLength; });
+        const auto rotation = [&](const StrandStyle& strand) { return hairdo.rotationOf(strand); };
+        expectSpread(want.rotation, 0.01f, rotation);
+        EXPECT_EQ(std::ranges::count_if(list, [&](const StrandStyle& strand) { return rotation(strand) > 360; }),
+                  want.turnedPastFull);
+    }
+}
+
+TEST(HairdoTables, TheLionsCurlsLieInTheirRuns) {
+    const auto curls = [](std::span<const StrandStyle> list) {
+        std::vector<int> found;
+        for (int i = 0; i < std::ssize(list); ++i) {
+            if (list[i].type == Curl) found.push_back(i);
+        }
+        return found;
+    };
+    const auto runs = [](std::initializer_list<std::pair<int, int>> ranges) {
+        std::vector<int> indices;
+        for (const auto& [first, last] : ranges) {
+            for (int i = first; i <= last; ++i) indices.push_back(i);
+        }
+        return indices;
+    };
+    const Hairdo& lion = kSalonAnimals[SalonTest::kLion - 1].hairdo;
+    EXPECT_EQ(curls(lion.front), runs({{0, 2}, {18, 35}, {65, 74}, {76, 78}, {165, 171}}));
+    EXPECT_EQ(curls(lion.back), runs({{0, 5}, {35, 39}}));
 }
 
 }  // namespace
