@@ -88,6 +88,16 @@ void printFit(const std::string& name, const Fit& fit) {
               << " bare piece centres, mouth " << std::lround(fit.mouthDistance) << " from its marker\n";
 }
 
+// Off the even beats, so that no rhythm is always caught at rest.
+float frameTime(const skeleton::Animation& animation, int frame) {
+    return animation.duration * static_cast<float>(frame) / (kFramesInStrip + 1);
+}
+
+Rect spanning(const Rect& one, const Rect& other) {
+    const float left = std::min(one.x, other.x), bottom = std::min(one.y, other.y);
+    return {left, bottom, std::max(one.right(), other.right()) - left, std::max(one.top(), other.top()) - bottom};
+}
+
 }  // namespace
 
 // Cells that all look at the same box of a space with y up.
@@ -203,19 +213,26 @@ void ContactSheets::drawPortrait(const std::string& name, const std::string& acc
 
 void ContactSheets::drawFilm(const std::string& name, const std::string& accessories) const {
     Puppet puppet = Puppet::fromBaked(bakedFolder_, name);
-    Rect view = widened(puppet.skeleton().bounds(), 50);
-    view.height += 70;  // room to jump
     puppet.show("Shadow|" + accessories);
-
     const std::vector<skeleton::Animation>& animations = puppet.skeleton().data().animations;
+
+    // One view for every frame, so that a leap or a stretch is seen whole.
+    Rect view = puppet.skeleton().bounds();
+    for (const skeleton::Animation& animation : animations) {
+        for (int frame = 1; frame <= kFramesInStrip; ++frame) {
+            puppet.pose(animation.name, frameTime(animation, frame));
+            view = spanning(view, puppet.skeleton().bounds());
+        }
+    }
+    view = widened(view, 30);
+
     const int strips = static_cast<int>(animations.size());
     for (int first = 0; first < strips; first += kStripsOnSheet) {
         const int count = std::min(strips - first, kStripsOnSheet);
         Grid grid(kFramesInStrip, count * kFramesInStrip, view, 240);
         for (const skeleton::Animation& animation : std::span(animations).subspan(first, count)) {
             for (int frame = 1; frame <= kFramesInStrip; ++frame) {
-                // Off the even beats, so that no rhythm is always caught at rest.
-                puppet.pose(animation.name, animation.duration * static_cast<float>(frame) / (kFramesInStrip + 1));
+                puppet.pose(animation.name, frameTime(animation, frame));
                 grid.add(frame == 1 ? animation.name : "", [&](cairo_t* pen) { puppet.draw(pen); });
             }
         }
