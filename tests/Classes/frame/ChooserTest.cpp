@@ -51,6 +51,14 @@ TEST_F(Chooser, TheFirstVisitSpeaksAndSweepsBackFromTheLastPageDeafToSwipes) {
     expectOnPage(1);
 }
 
+TEST_F(Chooser, ATapDuringTheSweepOpensTheFirstGameWhateverCardPassesBy) {
+    wait(0.5f);
+    tap(kCard);
+    wait(0.5f);
+    EXPECT_EQ(sceneName(), "FlashCard");
+    EXPECT_EQ(Category, kLetterCards);
+}
+
 TEST_F(Chooser, ALaterVisitOpensOnTheGamesPageAndResetsWhatTheGamesCount) {
     AnimalNo = Ads_Count = 7;
     IsLevel = false;
@@ -116,10 +124,14 @@ TEST_F(Chooser, AHostWithoutAdvertisementsStillGetsItsGame) {
 }
 
 TEST_F(Chooser, HomeAndTheBackKeyLeadToTheTitleAndTheIntroductionIsDueAgain) {
+    returnFrom(kPuzzle);
     tap(kHome);
     wait(0.5f);
     EXPECT_EQ(sceneName(), "MainScreen");
+    EXPECT_EQ(Category, kLetterCards);
     enter();
+    wait(2.3f);
+    expectOnPage(1);
     back();
     EXPECT_EQ(sceneName(), "MainScreen");
     EXPECT_EQ(timesPlayed("Choosethegame.mp3"), 2);

@@ -43,20 +43,42 @@ TEST_F(Helpers, HidingTheAccessoriesLeavesNoneShowingOnAnyAnimal) {
     }
 }
 
+TEST_F(Helpers, OnlyTheLetterCardShowsTheAntsRedEye) {
+    const std::pair<const char*, float> scenes[] = {
+        {"FlashCard", 1}, {"SpelingView", 0}, {"Connect_Dot", 0}, {"Puzzal_View", 0}, {"FoodView", 0}};
+    for (const auto& [scene, alpha] : scenes) {
+        open(scene, kAnt);
+        const std::vector<SkeletonNode*> ants = nodesOfType<SkeletonNode>();
+        const auto ant = std::ranges::find(ants, "Ant.json", &SkeletonNode::file);
+        ASSERT_NE(ant, ants.end()) << scene;
+        EXPECT_EQ(mHelper::GetItemOpacity(*ant, "Eye_Red"), alpha) << scene;
+    }
+}
+
 TEST_F(Helpers, SoundActionsTakeTheirTurnsAndAreCutUnlessTheirNodeIsRemoved) {
     wait(2);  // until the title has spoken
-    const engine::Ref<SoundAction> first = SoundAction::create("A.mp3", 1), second = SoundAction::create("B.mp3", 2);
+    const std::array voices{SoundAction::create("A.mp3", 1), SoundAction::create("B.mp3", 1),
+                            SoundAction::create("C.mp3", 2)};
     Node* speaker = director().runningScene()->addChild(make<Node>());
-    speaker->runAction(sequence(first, second));
-    wait(0.95f);
-    EXPECT_NE(audio::lastStoppedEffect(), first->getID());
-    EXPECT_FALSE(played("B.mp3"));
+    forgetEvents();
+    const double start = now();
+    speaker->runAction(sequence(voices[0], voices[1], voices[2]));
 
-    wait(0.1f);
-    EXPECT_TRUE(played("B.mp3"));
+    wait(0.98f);
+    EXPECT_NE(audio::lastStoppedEffect(), voices[0]->getID());
+    wait(0.04f);
+    EXPECT_EQ(audio::lastStoppedEffect(), voices[0]->getID());
+    wait(1);
+    EXPECT_EQ(audio::lastStoppedEffect(), voices[1]->getID());
+    std::vector<double> starts;
+    for (const Event& event : recorder().events()) {
+        if (event.kind == EventKind::Sound) starts.push_back(event.time - start);
+    }
+    EXPECT_THAT(starts, ElementsAre(DoubleNear(0, 0.02), DoubleNear(1, 0.02), DoubleNear(2, 0.02)));
+
     speaker->removeFromParent();
     wait(3);
-    EXPECT_EQ(audio::lastStoppedEffect(), first->getID());
+    EXPECT_EQ(audio::lastStoppedEffect(), voices[1]->getID());
 }
 
 TEST_F(Helpers, TheHitTestSeesPixelsInTheSpritesOwnSpaceAndLeavesItAsItWas) {

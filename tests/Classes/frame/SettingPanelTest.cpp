@@ -62,6 +62,39 @@ TEST_F(FlyOut, AFinishedGameOpensItOnceAndTheBackItemPulsesUntilItIsTapped) {
     EXPECT_FALSE(sprite("Menu.png").hasRunningActions());
 }
 
+TEST_F(FlyOut, AGameThatFinishesWithItOpenOnlyMakesTheBackItemPulseBetweenSmallerSizes) {
+    press("Setting.png");
+    layer<Setting_panel>().OpenSettingPanel();
+    wait(0.25f);
+    float smallest = 1, largest = 0;
+    for (int frames = 0; frames < 30; ++frames, frame()) {
+        smallest = std::min(smallest, sprite("Menu.png").scaleX());
+        largest = std::max(largest, sprite("Menu.png").scaleX());
+    }
+    EXPECT_NEAR(smallest, 0.7f, 0.01f);
+    EXPECT_NEAR(largest, 0.8f, 0.01f);
+    expectItemsAt(96, 192, 288, 384);
+}
+
+TEST_F(FlyOut, TheGearWaitsForTheShareItemToComeBack) {
+    press("Setting.png");
+    tap(sprite("Share.png"));
+    forgetEvents();
+    tap(kGear);
+    wait(1.1f);
+    EXPECT_EQ(timesPlayed("tap.mp3"), 1);
+    EXPECT_TRUE(layer<Setting_panel>().isOpen());
+    expectItemsAt(96, 192, 288, 384);
+}
+
+TEST_F(FlyOut, StandsInTheTopLeftCornerOfAnUprightScreenToo) {
+    options().width = 360;
+    options().height = 640;
+    relaunch();
+    open("FlashCard", 12);
+    EXPECT_THAT(middleOf(sprite("Setting.png")), IsNear({384 - 320, 512 + 467}));
+}
+
 TEST_F(FlyOut, AGameThatFinishesWhileItIsClosingStillShowsItsItems) {
     press("Setting.png");
     tap(kGear);
