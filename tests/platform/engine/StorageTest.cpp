@@ -143,7 +143,7 @@ TEST_F(Storage, OpeningClearsAwayOnlyTheDraftsOfProcessesThatAreGone) {
     for (const std::string& name : kept) EXPECT_EQ(data_.read(name), "{") << name;
 }
 
-TEST_F(Storage, KilledWhileWritingItHoldsTheOldValuesOrTheNew) {
+TEST_F(Storage, KilledWhileWritingItHoldsTheOldValuesOrTheNewAndLosesNoFinishedFlush) {
     const auto save = [](int value) {
         store::setInt("first", value);
         store::setInt("second", value);
@@ -151,17 +151,26 @@ TEST_F(Storage, KilledWhileWritingItHoldsTheOldValuesOrTheNew) {
     };
     save(1);
     for (int round = 0; round < 20; ++round) {
+        int flushed[2];
+        ASSERT_EQ(pipe(flushed), 0);
         const pid_t writer = fork();
         ASSERT_GE(writer, 0);
         if (writer == 0) {
-            for (int value = 2;; ++value) save(value);
+            for (int value = store::getInt("first") + 1;; ++value) {
+                save(value);
+                if (write(flushed[1], &value, sizeof value) != sizeof value) _exit(1);
+            }
         }
+        close(flushed[1]);
         usleep(250 * round);
         kill(writer, SIGKILL);
         waitpid(writer, nullptr, 0);
+        int lastFlushed = store::getInt("first");
+        for (int value = 0; read(flushed[0], &value, sizeof value) == sizeof value;) lastFlushed = value;
+        close(flushed[0]);
 
         reopen();
-        EXPECT_GE(store::getInt("first"), 1);
+        EXPECT_GE(store::getInt("first"), lastFlushed);
         EXPECT_EQ(store::getInt("first"), store::getInt("second"));
     }
 }
