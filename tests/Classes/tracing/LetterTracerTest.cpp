@@ -172,6 +172,20 @@ TEST_F(Tracing, OnlyTheFingerThatBeganTheStrokeTracesIt) {
     EXPECT_EQ(timesPlayed("test2.mp3"), 1);
 }
 
+TEST_F(Tracing, ARingIsKeptWhenBegunJustBeforeItsStartAndRunPastItsEnd) {
+    for (const char letter : {'O', 'o'}) {
+        openLetter(letter);
+        const StrokePath path = pathOf(strokesOf(letter)[0]);
+        const int last = int(path.size()) - 1;
+        down(0, path[last - 4]);
+        move(0, path[last - 2]);
+        for (int i = 8; i <= last - 12; i += 8) move(0, path[i]);
+        EXPECT_FALSE(played("test2.mp3")) << letter;
+        move(0, path[3]);
+        EXPECT_TRUE(played("test2.mp3")) << letter;
+    }
+}
+
 TEST_F(Tracing, AStrokeIsFinishedShortOfItsEnd) {
     for (const auto& [letter, finishingPoint] : {std::pair{'A', 98}, std::pair{'l', 95}}) {
         openLetter(letter);
