@@ -64,16 +64,29 @@ void LetterTracer::addNameLabel() {
 }
 
 void LetterTracer::listen() {
+    // Only the finger that began a stroke traces it: another may neither finish it nor, by lifting, restart it.
     const auto inLayer = [this](Vec2 location) { return layer_.toNodeSpace(location); };
+    const auto isOther = [this](const Touch& touch) { return TraceActive && touch.id != tracingFinger_; };
     layer_.setTouchListener({
         .began =
             [=, this](Touch& touch) {
+                if (TraceActive) return false;
                 onTouchBegan(inLayer(touch.location));
+                if (TraceActive) tracingFinger_ = touch.id;
                 return true;
             },
-        .moved = [=, this](Touch& touch) { onTouchMoved(inLayer(touch.location), inLayer(touch.previousLocation)); },
-        .ended = [=, this](Touch& touch) { onTouchEnded(inLayer(touch.location)); },
-        .cancelled = [this](Touch&) { Reset(); },
+        .moved =
+            [=, this](Touch& touch) {
+                if (!isOther(touch)) onTouchMoved(inLayer(touch.location), inLayer(touch.previousLocation));
+            },
+        .ended =
+            [=, this](Touch& touch) {
+                if (!isOther(touch)) onTouchEnded(inLayer(touch.location));
+            },
+        .cancelled =
+            [=, this](Touch& touch) {
+                if (!isOther(touch)) Reset();
+            },
     });
     returnToChooserOnBackKey(layer_);
 }

@@ -152,6 +152,40 @@ TEST_F(Tracing, AStrokeStartsAgainWhenTheFingerGoesBackStraysOrIsLost) {
     }
 }
 
+TEST_F(Tracing, OnlyTheFingerThatBeganTheStrokeTracesIt) {
+    const StrokePath path = pathOf(strokesOf('L')[0]);
+    openLetter('L');
+    down(1, {100, 100});  // down before the stroke began
+    traceUpTo(path, 30);
+    const Vec2 eaten = eater().position();
+
+    down(2, path[95]);
+    move(2, path[100]);
+    up(2, path[100]);
+    move(1, path[100]);
+    cancel(1);
+    EXPECT_FALSE(played("test2.mp3"));
+    EXPECT_EQ(eater().position(), eaten);
+
+    for (int i = 40; i < int(path.size()); i += 10) move(0, path[i]);
+    move(0, path.back());
+    EXPECT_EQ(timesPlayed("test2.mp3"), 1);
+}
+
+TEST_F(Tracing, ARingIsKeptWhenBegunJustBeforeItsStartAndRunPastItsEnd) {
+    for (const char letter : {'O', 'o'}) {
+        openLetter(letter);
+        const StrokePath path = pathOf(strokesOf(letter)[0]);
+        const int last = int(path.size()) - 1;
+        down(0, path[last - 4]);
+        move(0, path[last - 2]);
+        for (int i = 8; i <= last - 12; i += 8) move(0, path[i]);
+        EXPECT_FALSE(played("test2.mp3")) << letter;
+        move(0, path[3]);
+        EXPECT_TRUE(played("test2.mp3")) << letter;
+    }
+}
+
 TEST_F(Tracing, AStrokeIsFinishedShortOfItsEnd) {
     for (const auto& [letter, finishingPoint] : {std::pair{'A', 98}, std::pair{'l', 95}}) {
         openLetter(letter);
