@@ -1,4 +1,4 @@
-#include <ranges>
+#include <algorithm>
 
 #include "Classes/salon/SalonFixture.h"
 #include "frame/HitDetectHelper.h"
@@ -108,9 +108,9 @@ TEST(HairdoTables, EachListKeepsItsSpread) {
         const std::span<const StrandStyle> list = want.front ? hairdo.front : hairdo.back;
         ASSERT_EQ(std::ssize(list), want.count);
         const auto expectSpread = [&](Range range, float tolerance, auto value) {
-            const auto [low, high] = std::ranges::minmax(list | std::views::transform(value));
-            EXPECT_NEAR(low, range.low, tolerance);
-            EXPECT_NEAR(high, range.high, tolerance);
+            const auto [low, high] = std::ranges::minmax_element(list, {}, value);
+            EXPECT_NEAR(value(*low), range.low, tolerance);
+            EXPECT_NEAR(value(*high), range.high, tolerance);
         };
         expectSpread(want.x, 0.005f, [](const StrandStyle& strand) { return strand.root.x; });
         expectSpread(want.y, 0.005f, [](const StrandStyle& strand) { return strand.root.y; });
