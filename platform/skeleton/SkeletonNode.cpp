@@ -1,6 +1,5 @@
 #include "skeleton/SkeletonNode.h"
 
-#include <future>
 #include <map>
 
 #include "engine/base/Events.h"
@@ -50,13 +49,9 @@ struct SkeletonNode::Files {
     static Files read(std::string_view jsonFile, std::string_view atlasFile) {
         const std::optional<Atlas> atlas = readFile(atlasFile, readAtlas);
         if (!atlas) return {};
-        engine::Ref<engine::Texture> page;
-        auto data = readFile(jsonFile, [&](std::string_view json) {
-            // The two take about as long as each other.
-            auto parsing = std::async(std::launch::async, [&] { return readSkeleton(json, *atlas); });
-            page = engine::Texture::load(atlas->page);
-            return parsing.get();
-        });
+        // The page is unpacked on other threads while the skeleton is read.
+        engine::Ref<engine::Texture> page = engine::Texture::load(atlas->page);
+        auto data = readFile(jsonFile, [&](std::string_view json) { return readSkeleton(json, *atlas); });
         if (!data) return {};
         return {std::move(*data), page, {static_cast<float>(atlas->width), static_cast<float>(atlas->height)}};
     }

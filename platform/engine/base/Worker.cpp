@@ -1,8 +1,10 @@
 #include "engine/base/Worker.h"
 
-#include <future>
-
 namespace engine {
+
+Worker::Worker(int threads) {
+    for (int i = 0; i < threads; ++i) threads_.emplace_back([this](const std::stop_token& stop) { run(stop); });
+}
 
 void Worker::post(std::function<void()> job) {
     const std::lock_guard lock(mutex_);
@@ -11,10 +13,8 @@ void Worker::post(std::function<void()> job) {
 }
 
 void Worker::finish() {
-    const auto done = std::make_shared<std::promise<void>>();
-    const std::future<void> isDone = done->get_future();
-    post([done] { done->set_value(); });
-    isDone.wait();
+    std::unique_lock lock(mutex_);
+    done_.wait(lock, [this] { return jobs_.empty() && busy_ == 0; });
 }
 
 void Worker::run(const std::stop_token& stop) {
@@ -22,9 +22,11 @@ void Worker::run(const std::stop_token& stop) {
     while (posted_.wait(lock, stop, [this] { return !jobs_.empty(); })) {
         const std::function<void()> job = std::move(jobs_.front());
         jobs_.pop_front();
+        ++busy_;
         lock.unlock();
         job();
         lock.lock();
+        if (--busy_ == 0 && jobs_.empty()) done_.notify_all();
     }
 }
 

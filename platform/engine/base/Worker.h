@@ -1,4 +1,4 @@
-// A thread that does the jobs it is given, one after another, and sleeps when there are none.
+// Threads that do the jobs they are given, in the order given, and sleep when there are none.
 #pragma once
 
 #include <condition_variable>
@@ -6,11 +6,14 @@
 #include <functional>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 namespace engine {
 
 class Worker {
 public:
+    explicit Worker(int threads = 1);
+
     void post(std::function<void()> job);
     // Returns when all that was posted is done.
     void finish();
@@ -20,8 +23,10 @@ private:
 
     std::mutex mutex_;
     std::condition_variable_any posted_;
+    std::condition_variable_any done_;
     std::deque<std::function<void()>> jobs_;
-    std::jthread thread_{[this](const std::stop_token& stop) { run(stop); }};  // last, so that it ends first
+    int busy_ = 0;
+    std::vector<std::jthread> threads_;  // last, so that they end first
 };
 
 }  // namespace engine

@@ -35,6 +35,28 @@ struct Bitmap {
     Color at(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
 };
 
+// A PNG file whose chunks and header have been read, and whose pixels are still packed.
+class PackedPng {
+public:
+    // Nothing, and the reason, for bytes that are not a whole PNG of a sane size, in 8-bit RGB or RGBA.
+    static std::optional<PackedPng> read(std::string_view file, std::string& reason);
+
+    int width() const { return static_cast<int>(width_); }
+    int height() const { return static_cast<int>(height_); }
+    // Touches nothing but this, so it may run on any thread.
+    std::optional<Bitmap> unpack(std::string& reason) const;
+
+private:
+    PackedPng() = default;
+    void readHeader(std::string_view header);
+    std::optional<Bitmap> readRows() const;
+
+    size_t width_ = 0;
+    size_t height_ = 0;
+    size_t channels_ = 0;
+    std::string packedRows_;
+};
+
 constexpr std::uint8_t multiplyBytes(int a, int b) {
     return static_cast<std::uint8_t>((a * b + 127) / 255);
 }

@@ -24,13 +24,6 @@ constexpr int kCompression = 6;
 // A row is stored as its difference from a prediction; its first byte says which.
 enum Filter : Byte { kNone, kLeft, kAbove, kAverage, kNearest };
 
-struct Contents {
-    size_t width = 0;
-    size_t height = 0;
-    size_t channels = 0;
-    std::string packedRows;
-};
-
 size_t numberAt(std::string_view bytes) {
     size_t number = 0;
     for (const char byte : bytes.substr(0, kWord)) number = number << 8 | static_cast<Byte>(byte);
@@ -51,33 +44,7 @@ std::string chunk(const char* name, const std::string& data) {
     return bytesOf(data.size()) + body + bytesOf(checksum(body));
 }
 
-void readHeader(std::string_view header, Contents& contents) {
-    if (header.size() < 2 * kWord) return;
-    contents.width = numberAt(header);
-    contents.height = numberAt(header.substr(kWord));
-    const std::string_view layout = header.substr(2 * kWord);
-    contents.channels = layout == kRgbaLayout ? 4 : layout == kRgbLayout ? 3 : 0;
-}
-
-// Nothing, unless all the chunks are there and whole.
-std::optional<Contents> readChunks(std::string_view file) {
-    if (!file.starts_with(kSignature)) return std::nullopt;
-    file.remove_prefix(kSignature.size());
-    Contents contents;
-    while (file.size() >= 3 * kWord && numberAt(file) <= file.size() - 3 * kWord) {
-        const std::string_view body = file.substr(kWord, kWord + numberAt(file));
-        file.remove_prefix(kWord + body.size());
-        if (numberAt(file) != checksum(body)) break;
-        file.remove_prefix(kWord);
-
-        if (body.starts_with("IHDR")) readHeader(body.substr(kWord), contents);
-        if (body.starts_with("IDAT")) contents.packedRows += body.substr(kWord);
-        if (body.starts_with("IEND")) return contents;
-    }
-    return std::nullopt;
-}
-
-bool unpack(std::string_view packed, std::span<Byte> bytes) {
+bool inflate(std::string_view packed, std::span<Byte> bytes) {
     const std::unique_ptr<libdeflate_decompressor, decltype(&libdeflate_free_decompressor)> unpacker(
         libdeflate_alloc_decompressor(), libdeflate_free_decompressor);
     return unpacker && libdeflate_zlib_decompress(unpacker.get(), packed.data(), packed.size(), bytes.data(),
@@ -124,30 +91,6 @@ void takePixels(const Byte* bytes, size_t channels, std::span<Color> pixels) {
     }
 }
 
-// The rows are unpacked into the far end of the bitmap's own memory, where the finished pixels never catch up with
-// them.
-std::optional<Bitmap> readRows(const Contents& png) {
-    Bitmap bitmap;
-    const size_t rowSize = png.width * png.channels, storedSize = png.height * (1 + rowSize);
-    bitmap.width = static_cast<int>(png.width);
-    bitmap.height = static_cast<int>(png.height);
-    const size_t room = (png.width + 1) * png.height;  // a column more, for the filters
-    bitmap.pixels.resize(room);
-    std::span<Byte> stored(reinterpret_cast<Byte*>(bitmap.pixels.data()), bitmap.pixels.size() * sizeof(Color));
-    stored = stored.last(storedSize);
-    if (!unpack(png.packedRows, stored)) return std::nullopt;
-
-    std::vector<Byte> row(rowSize), above(rowSize);
-    for (int y = 0; y < bitmap.height; ++y, stored = stored.subspan(1 + rowSize)) {
-        std::ranges::copy(stored.subspan(1, rowSize), row.begin());
-        if (!unfilter(stored.front(), row, above.data(), png.channels)) return std::nullopt;
-        takePixels(row.data(), png.channels, bitmap.row(y));
-        std::swap(row, above);
-    }
-    bitmap.pixels.resize(png.width * png.height);
-    return bitmap;
-}
-
 Color straight(Color color) {
     if (color.a == 0 || color.a == 255) return color;
     const auto divide = [&](int channel) {
@@ -175,19 +118,72 @@ std::vector<Byte> filteredRows(const Bitmap& bitmap) {
 
 }  // namespace
 
-std::optional<Bitmap> Bitmap::fromPng(std::string_view bytes, std::string& reason) {
-    const auto isSane = [](size_t side) { return side > 0 && side <= kLargestSide; };
-    const std::optional<Contents> png = readChunks(bytes);
-    if (!png) {
+std::optional<PackedPng> PackedPng::read(std::string_view file, std::string& reason) {
+    const auto isSane = [](size_t side) { return side > 0 && side <= Bitmap::kLargestSide; };
+    PackedPng png;
+    bool isWhole = false;
+    file = file.starts_with(kSignature) ? file.substr(kSignature.size()) : std::string_view();
+    while (!isWhole && file.size() >= 3 * kWord && numberAt(file) <= file.size() - 3 * kWord) {
+        const std::string_view body = file.substr(kWord, kWord + numberAt(file));
+        file.remove_prefix(kWord + body.size());
+        if (numberAt(file) != checksum(body)) break;
+        file.remove_prefix(kWord);
+
+        if (body.starts_with("IHDR")) png.readHeader(body.substr(kWord));
+        if (body.starts_with("IDAT")) png.packedRows_ += body.substr(kWord);
+        isWhole = body.starts_with("IEND");
+    }
+    if (!isWhole) {
         reason = "is not a whole PNG picture";
-    } else if (png->channels == 0 || !isSane(png->width) || !isSane(png->height)) {
+    } else if (png.channels_ == 0 || !isSane(png.width_) || !isSane(png.height_)) {
         reason = "is not a plain RGB or RGBA picture of a usable size";
-    } else if (std::optional<Bitmap> bitmap = readRows(*png)) {
-        return bitmap;
     } else {
-        reason = "has damaged pixels";
+        return png;
     }
     return std::nullopt;
+}
+
+void PackedPng::readHeader(std::string_view header) {
+    if (header.size() < 2 * kWord) return;
+    width_ = numberAt(header);
+    height_ = numberAt(header.substr(kWord));
+    const std::string_view layout = header.substr(2 * kWord);
+    channels_ = layout == kRgbaLayout ? 4 : layout == kRgbLayout ? 3 : 0;
+}
+
+std::optional<Bitmap> PackedPng::unpack(std::string& reason) const {
+    std::optional<Bitmap> bitmap = readRows();
+    if (!bitmap) reason = "has damaged pixels";
+    return bitmap;
+}
+
+// The rows are unpacked into the far end of the bitmap's own memory, where the finished pixels never catch up with
+// them.
+std::optional<Bitmap> PackedPng::readRows() const {
+    Bitmap bitmap;
+    const size_t rowSize = width_ * channels_, storedSize = height_ * (1 + rowSize);
+    bitmap.width = static_cast<int>(width_);
+    bitmap.height = static_cast<int>(height_);
+    const size_t room = (width_ + 1) * height_;  // a column more, for the filters
+    bitmap.pixels.resize(room);
+    std::span<Byte> stored(reinterpret_cast<Byte*>(bitmap.pixels.data()), bitmap.pixels.size() * sizeof(Color));
+    stored = stored.last(storedSize);
+    if (!inflate(packedRows_, stored)) return std::nullopt;
+
+    std::vector<Byte> row(rowSize), above(rowSize);
+    for (int y = 0; y < bitmap.height; ++y, stored = stored.subspan(1 + rowSize)) {
+        std::ranges::copy(stored.subspan(1, rowSize), row.begin());
+        if (!unfilter(stored.front(), row, above.data(), channels_)) return std::nullopt;
+        takePixels(row.data(), channels_, bitmap.row(y));
+        std::swap(row, above);
+    }
+    bitmap.pixels.resize(width_ * height_);
+    return bitmap;
+}
+
+std::optional<Bitmap> Bitmap::fromPng(std::string_view bytes, std::string& reason) {
+    const std::optional<PackedPng> png = PackedPng::read(bytes, reason);
+    return png ? png->unpack(reason) : std::nullopt;
 }
 
 std::string Bitmap::toPng() const {

@@ -2,23 +2,33 @@
 
 #include <GLES2/gl2.h>
 
+#include <algorithm>
 #include <map>
 
 #include "engine/base/Events.h"
+#include "engine/base/Worker.h"
 #include "engine/storage/Files.h"
 
 namespace engine {
 namespace {
 
+constexpr unsigned kMostUnpackers = 4;
+
 std::map<std::string, Ref<Texture>, std::less<>> cache;
 
-Bitmap readPicture(std::string_view file) {
+Worker& unpackers() {
+    static Worker theOnes(static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1U, kMostUnpackers)));
+    return theOnes;
+}
+
+// Nothing, when the file is missing or is not a whole picture.
+std::optional<PackedPng> readPicture(std::string_view file) {
     const std::optional<std::string> bytes = files::read(file);
-    if (!bytes) return {};
+    if (!bytes) return std::nullopt;
     std::string reason;
-    std::optional<Bitmap> bitmap = Bitmap::fromPng(*bytes, reason);
-    if (!bitmap) reportMissing(file, reason);
-    return std::move(bitmap).value_or(Bitmap());
+    std::optional<PackedPng> png = PackedPng::read(*bytes, reason);
+    if (!png) reportMissing(file, reason);
+    return png;
 }
 
 Rect drawnBoxOf(const Bitmap& bitmap) {
@@ -42,7 +52,11 @@ Rect drawnBoxOf(const Bitmap& bitmap) {
 
 Ref<Texture> Texture::load(std::string_view file) {
     if (const auto cached = cache.find(file); cached != cache.end()) return cached->second;
-    return cache[std::string(file)] = make<Texture>(readPicture(file), std::string(file));
+    // Pixels that have arrived go to the device now, so that few wait in memory.
+    for (const auto& entry : cache) entry.second->settleIfArrived();
+    std::optional<PackedPng> png = readPicture(file);
+    return cache[std::string(file)] =
+               png ? make<Texture>(std::move(*png), std::string(file)) : make<Texture>(Bitmap(), std::string(file));
 }
 
 void Texture::releaseUnused() {
@@ -50,13 +64,26 @@ void Texture::releaseUnused() {
 }
 
 Texture::Texture(const Bitmap& bitmap, std::string name)
-    : name_(std::move(name)),
-      drawnBox_(drawnBoxOf(bitmap)),
-      isOpaque_(std::ranges::all_of(bitmap.pixels, [](Color pixel) { return pixel.a == 255; })) {
-    upload(bitmap.width, bitmap.height, bitmap.pixels.data());
+    : name_(std::move(name)), size_{static_cast<float>(bitmap.width), static_cast<float>(bitmap.height)} {
+    take(describe(bitmap));
 }
 
-Texture::Texture(int width, int height) : drawnBox_{0, 0, static_cast<float>(width), static_cast<float>(height)} {
+Texture::Texture(PackedPng png, std::string name)
+    : name_(std::move(name)), size_{static_cast<float>(png.width()), static_cast<float>(png.height())} {
+    auto unpacking = std::make_shared<std::packaged_task<Pixels()>>([png = std::move(png)] {
+        std::string reason;
+        std::optional<Bitmap> bitmap = png.unpack(reason);
+        Pixels pixels = describe(std::move(bitmap).value_or(Bitmap()));
+        pixels.reason = reason;
+        return pixels;
+    });
+    unpacking_ = unpacking->get_future();
+    unpackers().post([unpacking] { (*unpacking)(); });
+}
+
+Texture::Texture(int width, int height)
+    : size_{static_cast<float>(width), static_cast<float>(height)},
+      drawnBox_{0, 0, static_cast<float>(width), static_cast<float>(height)} {
     upload(width, height, nullptr);
 }
 
@@ -64,9 +91,25 @@ Texture::~Texture() {
     if (id_ != 0) glDeleteTextures(1, &id_);
 }
 
-void Texture::upload(int width, int height, const Color* pixels) {
+Texture::Pixels Texture::describe(Bitmap bitmap) {
+    const Rect drawnBox = drawnBoxOf(bitmap);
+    const bool isOpaque = std::ranges::all_of(bitmap.pixels, [](Color pixel) { return pixel.a == 255; });
+    return {.bitmap = std::move(bitmap), .drawnBox = drawnBox, .isOpaque = isOpaque};
+}
+
+void Texture::settleIfArrived() const {
+    if (unpacking_.valid() && unpacking_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) settle();
+}
+
+void Texture::take(const Pixels& pixels) const {
+    if (!pixels.reason.empty()) reportMissing(name_, pixels.reason);
+    drawnBox_ = pixels.drawnBox;
+    isOpaque_ = pixels.isOpaque;
+    upload(pixels.bitmap.width, pixels.bitmap.height, pixels.bitmap.pixels.data());
+}
+
+void Texture::upload(int width, int height, const Color* pixels) const {
     if (width <= 0 || height <= 0) return;
-    size_ = {static_cast<float>(width), static_cast<float>(height)};
     glGenTextures(1, &id_);
     bind(Sampling::Smooth);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -75,6 +118,7 @@ void Texture::upload(int width, int height, const Color* pixels) {
 }
 
 void Texture::bind(Sampling sampling) const {
+    settle();
     const GLint filter = isAliased_ || sampling == Sampling::Nearest ? GL_NEAREST : GL_LINEAR;
     glBindTexture(GL_TEXTURE_2D, id_);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);

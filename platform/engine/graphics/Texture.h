@@ -1,6 +1,10 @@
 // A picture on the graphics device. Those loaded by name are cached until no scene uses them.
+// A file's size is known at once; its pixels are unpacked on other threads, beside the rest of a scene's files, and
+// reach the device when they have arrived and another file is loaded, or when they are first asked for. A file whose
+// pixels turn out damaged is logged then, and keeps its size but shows nothing.
 #pragma once
 
+#include <future>
 #include <string>
 #include <string_view>
 
@@ -18,15 +22,25 @@ public:
     static void releaseUnused();
 
     explicit Texture(const Bitmap& bitmap, std::string name = {});
+    Texture(PackedPng png, std::string name);
     Texture(int width, int height);  // to be drawn into
     ~Texture() override;
 
     const std::string& name() const { return name_; }
     Size size() const { return size_; }
-    bool isOpaque() const { return isOpaque_; }
+    bool isOpaque() const {
+        settle();
+        return isOpaque_;
+    }
     // Outside this box, in pixels from the first row, nothing shows, even when the picture is smoothed.
-    const Rect& drawnBox() const { return drawnBox_; }
-    unsigned id() const { return id_; }
+    const Rect& drawnBox() const {
+        settle();
+        return drawnBox_;
+    }
+    unsigned id() const {
+        settle();
+        return id_;
+    }
 
     // Always samples the nearest pixel in place of a blend of four.
     void setAliased() { isAliased_ = true; }
@@ -35,14 +49,29 @@ public:
     void bind(Sampling sampling) const;
 
 private:
-    void upload(int width, int height, const Color* pixels);
+    struct Pixels {
+        Bitmap bitmap;
+        Rect drawnBox;
+        bool isOpaque = false;
+        std::string reason;  // why there are none
+    };
+    static Pixels describe(Bitmap bitmap);
+
+    void settle() const {
+        if (unpacking_.valid()) take(unpacking_.get());
+    }
+    void settleIfArrived() const;
+    void take(const Pixels& pixels) const;
+    void upload(int width, int height, const Color* pixels) const;
 
     std::string name_;
     Size size_;
-    Rect drawnBox_;
-    bool isOpaque_ = false;
     bool isAliased_ = false;
-    unsigned id_ = 0;
+    // Filled in when the pixels arrive.
+    mutable std::future<Pixels> unpacking_;
+    mutable Rect drawnBox_;
+    mutable bool isOpaque_ = false;
+    mutable unsigned id_ = 0;
 };
 
 }  // namespace engine

@@ -263,5 +263,22 @@ TEST_F(Graphics, BadPicturesAndFontsAreLoggedOnceAndDrawNothing) {
     EXPECT_THAT(recorder().logLines(), SizeIs(names.size()));
 }
 
+TEST_F(Graphics, APictureWhosePixelsAreDamagedIsLoggedOnceWhenDrawnAndShowsNothing) {
+    constexpr size_t kHeaderEnd = 33;
+    const auto redPng = [](int rows) {
+        Bitmap red(40, rows);
+        std::ranges::fill(red.pixels, kRed);
+        return red.toPng();
+    };
+    writeFile("short.png", redPng(39).substr(0, kHeaderEnd) + redPng(40).substr(kHeaderEnd));
+    expectMissing("short.png");
+    addSprite("short.png");
+    addSprite("red.png", 1)->setX(0);
+    EXPECT_EQ(pixelsOf(kRed), 20 * 40);
+    EXPECT_EQ(pixelsOf(kRed), 20 * 40);
+    EXPECT_THAT(recorder().missing(), ElementsAre("short.png"));
+    EXPECT_THAT(recorder().logLines(), SizeIs(1));
+}
+
 }  // namespace
 }  // namespace engine
