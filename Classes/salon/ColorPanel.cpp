@@ -27,6 +27,8 @@ ColorPanel::ColorPanel() {
     setVisible(false);
     addBackdrop(*this, "bg_black.png");
     addSprite(*this, "hairsalon_color_panel.png", winCenter() + Vec2{0, 30});
+    // So that the swatches are drawn in one go.
+    Texture::loadTogether({"color1.png", "color2.png", "color-shadow.png"});
     for (const Color color : kColorPalette) addSwatch(color);
 }
 

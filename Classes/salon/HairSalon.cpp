@@ -67,6 +67,9 @@ void HairSalon::addToolEffects() {
 
 void HairSalon::addAnimal(const SalonAnimal& animal) {
     addSprite(*this, animal.portrait, animal.position, kPortraitZ);
+    std::vector<std::string_view> hair = Strand::pictures();
+    hair.emplace_back(kSprayDot);
+    Texture::loadTogether(hair);  // so that a head of mixed hair, sprayed, is drawn in one go
     for (const StrandStyle& style : animal.hairdo.front) {
         strands_.push_back(addChild(make<Strand>(style, Strand::Side::Front), kFrontHairZ));
     }

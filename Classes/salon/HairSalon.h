@@ -13,6 +13,8 @@
 
 struct SalonAnimal;
 
+inline constexpr const char* kSprayDot = "Tavrelo_HairParticleImage.png";  // what the colour spray leaves on a strand
+
 class HairSalon : public engine::Layer {
 public:
     static engine::Ref<engine::Scene> createScene() { return sceneWith<HairSalon>(); }

@@ -25,6 +25,14 @@ Pictures picturesOf(HairType type) {
 
 }  // namespace
 
+std::vector<std::string_view> Strand::pictures() {
+    std::vector<std::string_view> all;
+    for (const HairType type : {HairType::Straight, HairType::Curl, HairType::SoftCurl}) {
+        all.insert(all.end(), {picturesOf(type).rest, picturesOf(type).flutter});
+    }
+    return all;
+}
+
 Strand::Strand(const StrandStyle& style, Side side)
     : Sprite(Texture::load(picturesOf(HairType::Straight).rest)), style_(style), side_(side) {
     setPosition(style.root);

@@ -2,6 +2,9 @@
 // at rotation 0 it points straight up.
 #pragma once
 
+#include <string_view>
+#include <vector>
+
 #include "engine/scene/Sprite.h"
 #include "salon/Hairdo.h"
 
@@ -10,6 +13,9 @@ public:
     static constexpr float kGloss = 0.16f;  // without it black hair is one flat shape
 
     enum class Side { Front, Back };  // of the portrait
+
+    // Of every kind of hair, at rest and fluttering.
+    static std::vector<std::string_view> pictures();
 
     Strand(const StrandStyle& style, Side side);
 

@@ -134,7 +134,7 @@ void HairSalon::ColorMethod(Vec2 point) {
 }
 
 void HairSalon::addSprayDot(const Strand& strand, Vec2 point) {
-    Sprite* dot = addSprite(*this, "Tavrelo_HairParticleImage.png", point, strand.zOrder() + 1);
+    Sprite* dot = addSprite(*this, kSprayDot, point, strand.zOrder() + 1);
     dot->setColor(strand.color());
     dot->runAction(sequence(fadeOut(kSpraySeconds), removeSelf()));
 }

@@ -26,6 +26,9 @@ Vec2 buttonPosition(int index) {
 }  // namespace
 
 void ToolRack::addTo(Node& salon) {
+    std::vector<std::string_view> pictures(kIcons.begin(), kIcons.end());
+    pictures.emplace_back("Harsalon_Button.png");
+    Texture::loadTogether(pictures);  // so that the buttons are drawn in one go
     for (const float x : {51, 974}) addSprite(salon, "Hair_Salon_Panel.png", {x, 389.93f}, kPanelZ);
     for (int i = 0; i < kSalonToolCount; ++i) {
         buttons_[i] = addSprite(salon, "Harsalon_Button.png", buttonPosition(i), kButtonZ);

@@ -152,13 +152,16 @@ void emptyQueue() {
 
 void enqueue(Texture& texture, BlendFunc blend, Texture::Sampling sampling, const Quad& quad, Size area) {
     const auto suits = [&](const Batch& batch) {
-        return batch.texture == &texture && batch.blend == blend && batch.sampling == sampling;
+        return &batch.texture->page() == &texture.page() && batch.texture->isAliased() == texture.isAliased() &&
+               batch.blend == blend && batch.sampling == sampling;
     };
     if (batches.empty() || !suits(batches.back())) batches.push_back({&texture, blend, sampling});
     for (const int corner : {0, 1, 2, 0, 2, 3}) {
         const Vec2 point = quad.corners[corner];
-        vertices.push_back(
-            {{2 * point.x / area.width - 1, 2 * point.y / area.height - 1}, quad.uvs[corner], quad.color, quad.gloss});
+        vertices.push_back({{2 * point.x / area.width - 1, 2 * point.y / area.height - 1},
+                            texture.onPage(quad.uvs[corner]),
+                            quad.color,
+                            quad.gloss});
         ++batches.back().vertexCount;
     }
 }

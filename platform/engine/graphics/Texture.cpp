@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "engine/base/Events.h"
 #include "engine/base/Worker.h"
@@ -59,8 +60,54 @@ Ref<Texture> Texture::load(std::string_view file) {
                png ? make<Texture>(std::move(*png), std::string(file)) : make<Texture>(Bitmap(), std::string(file));
 }
 
+void Texture::loadTogether(const std::vector<std::string_view>& files) {
+    // Each keeps a copy of its edge pixels around it, so that smoothing at its edge finds what it would alone.
+    constexpr int kBorder = 1;
+    std::vector<std::pair<std::string_view, Bitmap>> pictures;
+    int width = 0, height = 0;
+    for (const std::string_view file : files) {
+        const std::optional<std::string> bytes = files::read(file);
+        std::string reason;
+        std::optional<Bitmap> bitmap = bytes ? Bitmap::fromPng(*bytes, reason) : std::nullopt;
+        if (!bitmap) {
+            if (bytes) reportMissing(file, reason);
+            cache[std::string(file)] = make<Texture>(Bitmap(), std::string(file));
+            continue;
+        }
+        width += bitmap->width + 2 * kBorder;
+        height = std::max(height, bitmap->height + 2 * kBorder);
+        pictures.emplace_back(file, std::move(*bitmap));
+    }
+    if (pictures.empty() || width > Bitmap::kLargestSide) return;
+
+    Bitmap page(width, height);
+    std::vector<Vec2> places;
+    for (int left = kBorder; const auto& [file, bitmap] : pictures) {
+        for (int y = -kBorder; y < bitmap.height + kBorder; ++y) {
+            for (int x = -kBorder; x < bitmap.width + kBorder; ++x) {
+                page.at(left + x, kBorder + y) =
+                    bitmap.at(std::clamp(x, 0, bitmap.width - 1), std::clamp(y, 0, bitmap.height - 1));
+            }
+        }
+        places.push_back({static_cast<float>(left), static_cast<float>(kBorder)});
+        left += bitmap.width + 2 * kBorder;
+    }
+    const auto shared = make<Texture>(page);
+    for (size_t i = 0; i < pictures.size(); ++i) {
+        const auto& [file, bitmap] = pictures[i];
+        cache[std::string(file)] = make<Texture>(shared, places[i], bitmap, std::string(file));
+    }
+}
+
+// Pictures that share a page stay together while any of them is used.
 void Texture::releaseUnused() {
-    std::erase_if(cache, [](const auto& entry) { return entry.second->referenceCount() == 1; });
+    const auto isUsed = [](const auto& entry) { return entry.second->referenceCount() > 1; };
+    std::set<const Texture*> pagesInUse;
+    for (const auto& entry : cache) {
+        if (isUsed(entry)) pagesInUse.insert(&entry.second->page());
+    }
+    std::erase_if(cache,
+                  [&](const auto& entry) { return !isUsed(entry) && !pagesInUse.contains(&entry.second->page()); });
 }
 
 Texture::Texture(const Bitmap& bitmap, std::string name)
@@ -79,6 +126,16 @@ Texture::Texture(PackedPng png, std::string name)
     });
     unpacking_ = unpacking->get_future();
     unpackers().post([unpacking] { (*unpacking)(); });
+}
+
+Texture::Texture(Ref<Texture> page, Vec2 place, const Bitmap& bitmap, std::string name)
+    : name_(std::move(name)),
+      size_{static_cast<float>(bitmap.width), static_cast<float>(bitmap.height)},
+      page_(std::move(page)),
+      place_(place) {
+    const Pixels pixels = describe(bitmap);
+    drawnBox_ = pixels.drawnBox;
+    isOpaque_ = pixels.isOpaque;
 }
 
 Texture::Texture(int width, int height)
@@ -117,10 +174,15 @@ void Texture::upload(int width, int height, const Color* pixels) const {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
 }
 
+Vec2 Texture::onPage(Vec2 uv) const {
+    if (!page_) return uv;
+    const Size whole = page_->size();
+    return {(place_.x + uv.x * size_.width) / whole.width, (place_.y + uv.y * size_.height) / whole.height};
+}
+
 void Texture::bind(Sampling sampling) const {
-    settle();
     const GLint filter = isAliased_ || sampling == Sampling::Nearest ? GL_NEAREST : GL_LINEAR;
-    glBindTexture(GL_TEXTURE_2D, id_);
+    glBindTexture(GL_TEXTURE_2D, id());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
 }

@@ -7,6 +7,7 @@
 #include <future>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/base/Ref.h"
 #include "engine/graphics/Bitmap.h"
@@ -19,10 +20,14 @@ public:
 
     // A file that is missing or damaged is reported, and gives a texture of no size.
     static Ref<Texture> load(std::string_view file);
+    // Puts small pictures side by side on one texture, so that sprites showing any of them are drawn together. Each is
+    // then loaded by its name as before.
+    static void loadTogether(const std::vector<std::string_view>& files);
     static void releaseUnused();
 
     explicit Texture(const Bitmap& bitmap, std::string name = {});
     Texture(PackedPng png, std::string name);
+    Texture(Ref<Texture> page, Vec2 place, const Bitmap& bitmap, std::string name);
     Texture(int width, int height);  // to be drawn into
     ~Texture() override;
 
@@ -38,6 +43,7 @@ public:
         return drawnBox_;
     }
     unsigned id() const {
+        if (page_) return page_->id();
         settle();
         return id_;
     }
@@ -45,7 +51,10 @@ public:
     // Always samples the nearest pixel in place of a blend of four.
     void setAliased() { isAliased_ = true; }
 
-    // For the renderer.
+    // For the renderer. A picture loaded together with others shares their page; its own uvs are found on it.
+    const Texture& page() const { return page_ ? *page_ : *this; }
+    Vec2 onPage(Vec2 uv) const;
+    bool isAliased() const { return isAliased_; }
     void bind(Sampling sampling) const;
 
 private:
@@ -67,6 +76,8 @@ private:
     std::string name_;
     Size size_;
     bool isAliased_ = false;
+    Ref<Texture> page_;  // when it has none of its own
+    Vec2 place_;         // of its first pixel on the page
     // Filled in when the pixels arrive.
     mutable std::future<Pixels> unpacking_;
     mutable Rect drawnBox_;

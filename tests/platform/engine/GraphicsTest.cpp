@@ -200,6 +200,35 @@ TEST_F(Graphics, SpritesOfOnePictureShareADrawCall) {
     EXPECT_EQ(renderer::takeDrawCallCount(), 2);
 }
 
+TEST_F(Graphics, PicturesLoadedTogetherLookAsTheyWouldAloneAndShareADrawCall) {
+    const auto draw = [this](bool together) {
+        showEmptyScene();
+        if (together) Texture::loadTogether({"quarters.png", "mist.png", "absent.png"});
+        for (const auto& [file, angle] :
+             {std::pair{"quarters.png", 30.0f}, {"mist.png", -20.0f}, {"absent.png", 0.0f}}) {
+            Sprite* sprite = addSprite(file);
+            sprite->setRotation(angle);
+            sprite->setScale(1.3f);
+        }
+        renderer::takeDrawCallCount();
+        Bitmap seen = shot();
+        return std::pair(seen, renderer::takeDrawCallCount());
+    };
+    expectMissing("absent.png");
+    const auto [alone, separateCalls] = draw(false);
+    const auto [together, sharedCalls] = draw(true);
+
+    EXPECT_EQ(separateCalls, 2);
+    EXPECT_EQ(sharedCalls, 1);
+    int unlike = 0;
+    for (size_t i = 0; i < alone.pixels.size(); ++i) {
+        const Color a = alone.pixels[i], b = together.pixels[i];
+        unlike += std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 3;
+    }
+    EXPECT_EQ(unlike, 0);
+    EXPECT_THAT(recorder().logLines(), SizeIs(1));
+}
+
 TEST_F(Graphics, OnlyABackdropThatIsOpaqueAndFillsTheScreenSparesWhatIsBehindIt) {
     const auto drawCalls = [this] {
         renderer::takeDrawCallCount();
@@ -241,6 +270,19 @@ TEST_F(Graphics, PicturesAreCachedUntilNoSceneUsesThem) {
     next->children().front()->removeFromParent();
     showEmptyScene();
     EXPECT_EQ(Texture::load("red.png")->size().width, 8);
+}
+
+TEST_F(Graphics, PicturesLoadedTogetherStayTogetherWhileAnyOfThemIsUsed) {
+    Texture::loadTogether({"quarters.png", "mist.png"});
+    const auto next = make<Scene>("Next");
+    next->addChild(Sprite::create("quarters.png"));
+    director().replaceScene(next);
+    frame();
+    EXPECT_EQ(&Texture::load("mist.png")->page(), &Texture::load("quarters.png")->page());
+
+    next->children().front()->removeFromParent();
+    showEmptyScene();
+    EXPECT_EQ(&Texture::load("mist.png")->page(), Texture::load("mist.png").get());
 }
 
 TEST_F(Graphics, BadPicturesAndFontsAreLoggedOnceAndDrawNothing) {
