@@ -10,7 +10,7 @@
 namespace skeleton {
 namespace {
 
-using Json = nlohmann::ordered_json;
+using Json = nlohmann::json;
 using Names = std::initializer_list<std::string_view>;
 
 constexpr double kLargestNumber = 1e6;
@@ -85,13 +85,45 @@ private:
     std::string path_;
 };
 
-Json parse(std::string_view text) {
-    const auto limitDepth = [](int depth, Json::parse_event_t, const Json&) {
-        if (depth > kDeepestNesting) throw FormatError("nested too deeply");
+// Reads the file's objects as the library does, and notes the order of the animations, which the objects forget.
+// A file nested too deeply is refused as it is read.
+class DocumentReader : public nlohmann::detail::json_sax_dom_parser<Json> {
+public:
+    DocumentReader(Json& document, std::vector<std::string>& animations)
+        : json_sax_dom_parser(document), animations_(animations) {}
+
+    bool start_object(size_t size) { return deeper() && json_sax_dom_parser::start_object(size); }
+    bool start_array(size_t size) { return deeper() && json_sax_dom_parser::start_array(size); }
+    bool end_object() {
+        --depth_;
+        return json_sax_dom_parser::end_object();
+    }
+    bool end_array() {
+        --depth_;
+        return json_sax_dom_parser::end_array();
+    }
+
+    bool key(Json::string_t& name) {
+        if (depth_ == 1) isInAnimations_ = name == "animations";
+        if (depth_ == 2 && isInAnimations_) animations_.push_back(name);
+        return json_sax_dom_parser::key(name);
+    }
+
+private:
+    bool deeper() {
+        if (depth_++ > kDeepestNesting) throw FormatError("nested too deeply");
         return true;
-    };
+    }
+
+    std::vector<std::string>& animations_;
+    int depth_ = 0;
+    bool isInAnimations_ = false;
+};
+
+void parse(std::string_view text, Json& document, std::vector<std::string>& animations) {
+    DocumentReader reader(document, animations);
     try {
-        return Json::parse(text, limitDepth);
+        Json::sax_parse(text, &reader);
     } catch (const Json::exception& error) {
         throw FormatError(std::string("not JSON: ") + error.what());
     }
@@ -253,7 +285,9 @@ void readSkin(const Field& field, const Atlas& atlas, SkeletonData& data) {
 }  // namespace
 
 SkeletonData readSkeleton(std::string_view json, const Atlas& atlas) {
-    const Json document = parse(json);
+    Json document;
+    std::vector<std::string> animationOrder;
+    parse(json, document, animationOrder);
     const Field file(document, "");
     file.allowOnly({"skeleton", "bones", "slots", "skins", "animations"});
 
@@ -268,8 +302,11 @@ SkeletonData readSkeleton(std::string_view json, const Atlas& atlas) {
         data.slots[index].attachment = readAttachmentName(slots[index]["attachment"], data.slots[index]);
     }
 
-    for (const auto& [name, animation] : file["animations"].members()) {
-        data.animations.push_back(AnimationReader(data).read(name, animation));
+    const std::vector<std::pair<std::string, Field>> animations = file["animations"].members();
+    for (const std::string& name : animationOrder) {
+        const auto animation = std::ranges::find(animations, name, &std::pair<std::string, Field>::first);
+        if (indexOf(data.animations, name) == kNone)
+            data.animations.push_back(AnimationReader(data).read(name, animation->second));
     }
     return data;
 }

@@ -172,6 +172,8 @@ TEST(SkeletonReader, RefusesWhatItCannotPlayAndSaysWhere) {
                                     std::string(R"({"bones": [{"name": "root", "x": NaN}]})")}) {
         EXPECT_THROW(readSkeleton(text, readAtlas(kAtlas)), FormatError);
     }
+    EXPECT_THAT([] { readSkeleton(std::string(40, '[') + std::string(40, ']'), readAtlas(kAtlas)); },
+                ThrowsMessage<FormatError>(HasSubstr("nested too deeply")));
 }
 
 TEST(SkeletonReader, AnyValueOfAnyTypeAnywhereIsEitherPlayedOrRefused) {
