@@ -10,6 +10,7 @@ constexpr int kPanelZ = 6009;
 constexpr int kButtonZ = 8000;
 constexpr int kFirstIconTag = 10001;
 constexpr int kButtonsPerPanel = 5;
+constexpr const char* kButton = "Harsalon_Button.png";
 
 constexpr std::array<const char*, kSalonToolCount> kIcons{
     "Tavrelo_Panel_Hairoil.png",     "Tavrelo_Panel_Comb.png",      "Tavrelo_Panel_Dryer.png",
@@ -27,11 +28,11 @@ Vec2 buttonPosition(int index) {
 
 void ToolRack::addTo(Node& salon) {
     std::vector<std::string_view> pictures(kIcons.begin(), kIcons.end());
-    pictures.emplace_back("Harsalon_Button.png");
+    pictures.emplace_back(kButton);
     Texture::loadTogether(pictures);  // so that the buttons are drawn in one go
     for (const float x : {51, 974}) addSprite(salon, "Hair_Salon_Panel.png", {x, 389.93f}, kPanelZ);
     for (int i = 0; i < kSalonToolCount; ++i) {
-        buttons_[i] = addSprite(salon, "Harsalon_Button.png", buttonPosition(i), kButtonZ);
+        buttons_[i] = addSprite(salon, kButton, buttonPosition(i), kButtonZ);
         icons_[i] = addSprite(*buttons_[i], kIcons[i], buttons_[i]->contentSize().center());
         icons_[i]->setTag(kFirstIconTag + i);
     }

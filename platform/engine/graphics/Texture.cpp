@@ -49,6 +49,10 @@ Rect drawnBoxOf(const Bitmap& bitmap) {
     return {left - kSpread, top - kSpread, right - left + 2 * kSpread, bottom - top + 2 * kSpread};
 }
 
+bool isAllOpaque(const Bitmap& bitmap) {
+    return std::ranges::all_of(bitmap.pixels, [](Color pixel) { return pixel.a == 255; });
+}
+
 }  // namespace
 
 Ref<Texture> Texture::load(std::string_view file) {
@@ -111,17 +115,20 @@ void Texture::releaseUnused() {
 }
 
 Texture::Texture(const Bitmap& bitmap, std::string name)
-    : name_(std::move(name)), size_{static_cast<float>(bitmap.width), static_cast<float>(bitmap.height)} {
-    take(describe(bitmap));
+    : name_(std::move(name)),
+      size_{static_cast<float>(bitmap.width), static_cast<float>(bitmap.height)},
+      drawnBox_(drawnBoxOf(bitmap)),
+      isOpaque_(isAllOpaque(bitmap)) {
+    upload(bitmap.width, bitmap.height, bitmap.pixels.data());
 }
 
 Texture::Texture(PackedPng png, std::string name)
     : name_(std::move(name)), size_{static_cast<float>(png.width()), static_cast<float>(png.height())} {
     auto unpacking = std::make_shared<std::packaged_task<Pixels()>>([png = std::move(png)] {
-        std::string reason;
-        std::optional<Bitmap> bitmap = png.unpack(reason);
-        Pixels pixels = describe(std::move(bitmap).value_or(Bitmap()));
-        pixels.reason = reason;
+        Pixels pixels;
+        pixels.bitmap = png.unpack(pixels.reason).value_or(Bitmap());
+        pixels.drawnBox = drawnBoxOf(pixels.bitmap);
+        pixels.isOpaque = isAllOpaque(pixels.bitmap);
         return pixels;
     });
     unpacking_ = unpacking->get_future();
@@ -132,11 +139,9 @@ Texture::Texture(Ref<Texture> page, Vec2 place, const Bitmap& bitmap, std::strin
     : name_(std::move(name)),
       size_{static_cast<float>(bitmap.width), static_cast<float>(bitmap.height)},
       page_(std::move(page)),
-      place_(place) {
-    const Pixels pixels = describe(bitmap);
-    drawnBox_ = pixels.drawnBox;
-    isOpaque_ = pixels.isOpaque;
-}
+      place_(place),
+      drawnBox_(drawnBoxOf(bitmap)),
+      isOpaque_(isAllOpaque(bitmap)) {}
 
 Texture::Texture(int width, int height)
     : size_{static_cast<float>(width), static_cast<float>(height)},
@@ -146,12 +151,6 @@ Texture::Texture(int width, int height)
 
 Texture::~Texture() {
     if (id_ != 0) glDeleteTextures(1, &id_);
-}
-
-Texture::Pixels Texture::describe(Bitmap bitmap) {
-    const Rect drawnBox = drawnBoxOf(bitmap);
-    const bool isOpaque = std::ranges::all_of(bitmap.pixels, [](Color pixel) { return pixel.a == 255; });
-    return {.bitmap = std::move(bitmap), .drawnBox = drawnBox, .isOpaque = isOpaque};
 }
 
 void Texture::settleIfArrived() const {

@@ -64,7 +64,6 @@ private:
         bool isOpaque = false;
         std::string reason;  // why there are none
     };
-    static Pixels describe(Bitmap bitmap);
 
     void settle() const {
         if (unpacking_.valid()) take(unpacking_.get());
