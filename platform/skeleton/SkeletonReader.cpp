@@ -104,6 +104,7 @@ public:
     }
 
     bool key(Json::string_t& name) {
+        // Depth 1 is within the file's object, 2 within one of its members.
         if (depth_ == 1) isInAnimations_ = name == "animations";
         if (depth_ == 2 && isInAnimations_) animations_.push_back(name);
         return json_sax_dom_parser::key(name);
