@@ -1,15 +1,13 @@
 // The sound device behind Audio.h: its channels, the decoded effects and the streamed music.
-// Private to this module.
+// Private to this module. The mixer behind it, and the dozen libraries that the mixer brings, are loaded only when
+// the worker wakes the speaker, so that the game's window does not wait for them.
 #pragma once
 
-#include <SDL_mixer.h>
-
-#include <array>
 #include <atomic>
-#include <map>
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
 
 #include "engine/audio/Audio.h"
 
@@ -17,44 +15,28 @@ namespace engine::audio {
 
 class Speaker {
 public:
-    // Null, with a line in the log, when there is no device. The mixing stands still while the flag is set.
+    // Null, with a line in the log, when there is no device or no mixer. The mixing stands still while the flag is
+    // set.
     static std::unique_ptr<Speaker> open(std::atomic<bool>& isAsleep);
-    ~Speaker();
+    virtual ~Speaker() = default;
 
     // A sound that cannot be decoded is logged, and plays nothing.
-    void loadEffect(const std::string& file, std::string_view bytes);
-    void unloadSilentEffects(const std::set<std::string>& except);
+    virtual void loadEffect(const std::string& file, std::string_view bytes) = 0;
+    virtual void unloadSilentEffects(const std::set<std::string>& except) = 0;
 
-    void playEffect(const std::string& file, EffectId id, bool loops);
-    void stopEffect(EffectId id);
-    void stopAllEffects();
-    void setEffectsPaused(bool paused);
-    void setEffectsVolume(float volume);
+    virtual void playEffect(const std::string& file, EffectId id, bool loops) = 0;
+    virtual void stopEffect(EffectId id) = 0;
+    virtual void stopAllEffects() = 0;
+    virtual void setEffectsPaused(bool paused) = 0;
+    virtual void setEffectsVolume(float volume) = 0;
 
-    void playMusic(const std::string& file, std::string bytes);
-    void setMusicPaused(bool paused);
-    void setMusicVolume(float volume);
-
-private:
-    static constexpr int kChannelCount = 48;
-
-    struct Channel {
-        EffectId id = 0;
-        bool loops = false;
-    };
-    struct Free {
-        void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
-        void operator()(Mix_Music* music) const { Mix_FreeMusic(music); }
-    };
-
-    Speaker() = default;
-    static bool isPlaying(const Mix_Chunk* chunk);
-    int leastMissedChannel() const;
-
-    std::array<Channel, kChannelCount> channels_;
-    std::map<std::string, std::unique_ptr<Mix_Chunk, Free>> effects_;
-    std::string musicBytes_;  // the music is decoded from these as it plays
-    std::unique_ptr<Mix_Music, Free> music_;
+    virtual void playMusic(const std::string& file, std::string bytes) = 0;
+    virtual void setMusicPaused(bool paused) = 0;
+    virtual void setMusicVolume(float volume) = 0;
 };
+
+// What the mixer's library gives: a speaker, or null after logging why not.
+using OpenSpeaker = Speaker* (*)(std::atomic<bool>& isAsleep);
+inline constexpr const char* kOpenSpeaker = "openSpeaker";
 
 }  // namespace engine::audio
