@@ -18,38 +18,43 @@ constexpr int kDeepestNesting = 16;
 constexpr size_t kHandleNumbers = 4;
 constexpr float Color::*kComponents[] = {&Color::r, &Color::g, &Color::b, &Color::a};
 
-// A value of the file that knows its own path, so that every complaint says where.
+// A value of the file that knows where it lies, so that every complaint says where. It names its place through
+// the field that it was found in, and so must not outlive that field; the lists are only taken from fields that
+// have a name.
 class Field {
 public:
-    Field(const Json& json, std::string path) : json_(&json), path_(std::move(path)) {}
+    explicit Field(const Json& json) : json_(&json) {}
 
     [[noreturn]] void refuse(const std::string& reason) const {
-        throw FormatError(path_.empty() ? reason : path_ + ": " + reason);
+        const std::string path = this->path();
+        throw FormatError(path.empty() ? reason : path + ": " + reason);
     }
 
     bool isAbsent() const { return json_->is_null(); }
     bool isText() const { return json_->is_string(); }
 
-    Field operator[](const std::string& key) const {
+    Field operator[](std::string_view key) const {
         static const Json kAbsent;
         expect(json_->is_object(), "an object");
         const auto found = json_->find(key);
-        return {found == json_->end() ? kAbsent : *found, path_ + "/" + key};
+        return {found == json_->end() ? kAbsent : *found, this, key};
     }
 
-    std::vector<std::pair<std::string, Field>> members() const {
+    std::vector<std::pair<std::string, Field>> members() const& {
         expect(isAbsent() || json_->is_object(), "an object");
         std::vector<std::pair<std::string, Field>> all;
-        for (const auto& [key, value] : json_->items()) all.emplace_back(key, Field(value, path_ + "/" + key));
+        for (const auto& [key, value] : json_->items()) all.emplace_back(key, Field(value, this, key));
         return all;
     }
+    std::vector<std::pair<std::string, Field>> members() const&& = delete;
 
-    std::vector<Field> elements() const {
+    std::vector<Field> elements() const& {
         expect(isAbsent() || json_->is_array(), "a list");
         std::vector<Field> all;
-        for (const Json& value : *json_) all.emplace_back(value, path_ + "/" + std::to_string(all.size()));
+        for (const Json& value : *json_) all.push_back(Field(value, this, all.size()));
         return all;
     }
+    std::vector<Field> elements() const&& = delete;
 
     void allowOnly(Names keys) const {
         expect(isAbsent() || json_->is_object(), "an object");
@@ -77,12 +82,23 @@ public:
     }
 
 private:
+    // The key is the document's own, or the caller's, which outlives the field.
+    Field(const Json& json, const Field* within, std::string_view key) : json_(&json), within_(within), key_(key) {}
+    Field(const Json& json, const Field* within, size_t index) : json_(&json), within_(within), index_(index) {}
+
+    std::string path() const {
+        if (!within_) return "";
+        return within_->path() + "/" + (key_.data() ? std::string(key_) : std::to_string(index_));
+    }
+
     void expect(bool holds, const char* what) const {
         if (!holds) refuse(std::string("expected ") + what);
     }
 
     const Json* json_;
-    std::string path_;
+    const Field* within_ = nullptr;  // null for the file itself
+    std::string_view key_;           // or, in a list, the index
+    size_t index_ = 0;
 };
 
 // Reads the file's objects as the library does, and notes the order of the animations, which the objects forget.
@@ -177,10 +193,11 @@ public:
     Animation read(const std::string& name, const Field& field) {
         field.allowOnly({"bones", "slots"});
         animation_.name = name;
-        for (const auto& [bone, timelines] : field["bones"].members()) {
+        const Field bones = field["bones"], slots = field["slots"];
+        for (const auto& [bone, timelines] : bones.members()) {
             readBoneTimelines(timelines.indexIn(data_.bones, bone), timelines);
         }
-        for (const auto& [slot, timelines] : field["slots"].members()) {
+        for (const auto& [slot, timelines] : slots.members()) {
             readSlotTimelines(timelines.indexIn(data_.slots, slot), timelines);
         }
         return std::move(animation_);
@@ -275,7 +292,8 @@ Attachment readAttachment(const std::string& name, const Field& field, const Atl
 void readSkin(const Field& field, const Atlas& atlas, SkeletonData& data) {
     field.allowOnly({"name", "attachments"});
     if (field["name"].text() != "default") field.refuse("only the default skin is supported");
-    for (const auto& [slotName, attachments] : field["attachments"].members()) {
+    const Field all = field["attachments"];
+    for (const auto& [slotName, attachments] : all.members()) {
         SlotData& slot = data.slots[attachments.indexIn(data.slots, slotName)];
         for (const auto& [name, attachment] : attachments.members()) {
             slot.attachments.push_back(readAttachment(name, attachment, atlas));
@@ -289,21 +307,23 @@ SkeletonData readSkeleton(std::string_view json, const Atlas& atlas) {
     Json document;
     std::vector<std::string> animationOrder;
     parse(json, document, animationOrder);
-    const Field file(document, "");
+    const Field file(document);
     file.allowOnly({"skeleton", "bones", "slots", "skins", "animations"});
+    const Field bonesField = file["bones"], slotsField = file["slots"], skinsField = file["skins"];
+    const Field animationsField = file["animations"];
 
     SkeletonData data;
-    for (const Field& bone : file["bones"].elements()) readBone(bone, data);
+    for (const Field& bone : bonesField.elements()) readBone(bone, data);
     if (data.bones.empty()) file.refuse("there are no bones");
 
-    const std::vector<Field> slots = file["slots"].elements();
+    const std::vector<Field> slots = slotsField.elements();
     for (const Field& slot : slots) data.slots.push_back(readSlot(slot, data));
-    for (const Field& skin : file["skins"].elements()) readSkin(skin, atlas, data);
+    for (const Field& skin : skinsField.elements()) readSkin(skin, atlas, data);
     for (size_t index = 0; index < slots.size(); ++index) {
         data.slots[index].attachment = readAttachmentName(slots[index]["attachment"], data.slots[index]);
     }
 
-    const std::vector<std::pair<std::string, Field>> animations = file["animations"].members();
+    const std::vector<std::pair<std::string, Field>> animations = animationsField.members();
     for (const std::string& name : animationOrder) {
         const auto animation = std::ranges::find(animations, name, &std::pair<std::string, Field>::first);
         if (indexOf(data.animations, name) == kNone)
