@@ -53,6 +53,24 @@ bool isAllOpaque(const Bitmap& bitmap) {
     return std::ranges::all_of(bitmap.pixels, [](Color pixel) { return pixel.a == 255; });
 }
 
+// The device is handed only the drawn box, when that spares a fair share of the picture. The box's edge is clear, so
+// that smoothing past it finds what it would have found in the whole.
+Bitmap keptPart(Bitmap whole, const Rect& drawnBox, Vec2& place) {
+    constexpr float kWorthKeepingPart = 0.8f;  // of the whole's area
+    const int left = std::max(0, static_cast<int>(drawnBox.x)), top = std::max(0, static_cast<int>(drawnBox.y));
+    const int right = std::min(whole.width, static_cast<int>(drawnBox.right()));
+    const int bottom = std::min(whole.height, static_cast<int>(drawnBox.top()));
+    const auto area = [](int width, int height) { return static_cast<float>(width) * static_cast<float>(height); };
+    if (right <= left || area(right - left, bottom - top) >= kWorthKeepingPart * area(whole.width, whole.height)) {
+        return whole;
+    }
+    Bitmap part(right - left, bottom - top);
+    for (int y = top; y < bottom; ++y)
+        std::ranges::copy(whole.row(y).subspan(left, part.width), part.row(y - top).begin());
+    place = {static_cast<float>(-left), static_cast<float>(-top)};
+    return part;
+}
+
 }  // namespace
 
 Ref<Texture> Texture::load(std::string_view file) {
@@ -117,18 +135,20 @@ void Texture::releaseUnused() {
 Texture::Texture(const Bitmap& bitmap, std::string name)
     : name_(std::move(name)),
       size_{static_cast<float>(bitmap.width), static_cast<float>(bitmap.height)},
+      kept_(size_),
       drawnBox_(drawnBoxOf(bitmap)),
       isOpaque_(isAllOpaque(bitmap)) {
     upload(bitmap.width, bitmap.height, bitmap.pixels.data());
 }
 
 Texture::Texture(PackedPng png, std::string name)
-    : name_(std::move(name)), size_{static_cast<float>(png.width()), static_cast<float>(png.height())} {
+    : name_(std::move(name)), size_{static_cast<float>(png.width()), static_cast<float>(png.height())}, kept_(size_) {
     auto unpacking = std::make_shared<std::packaged_task<Pixels()>>([png = std::move(png)] {
         Pixels pixels;
-        pixels.bitmap = png.unpack(pixels.reason).value_or(Bitmap());
-        pixels.drawnBox = drawnBoxOf(pixels.bitmap);
-        pixels.isOpaque = isAllOpaque(pixels.bitmap);
+        Bitmap whole = png.unpack(pixels.reason).value_or(Bitmap());
+        pixels.drawnBox = drawnBoxOf(whole);
+        pixels.isOpaque = isAllOpaque(whole);
+        pixels.bitmap = keptPart(std::move(whole), pixels.drawnBox, pixels.place);
         return pixels;
     });
     unpacking_ = unpacking->get_future();
@@ -145,6 +165,7 @@ Texture::Texture(Ref<Texture> page, Vec2 place, const Bitmap& bitmap, std::strin
 
 Texture::Texture(int width, int height)
     : size_{static_cast<float>(width), static_cast<float>(height)},
+      kept_(size_),
       drawnBox_{0, 0, static_cast<float>(width), static_cast<float>(height)} {
     upload(width, height, nullptr);
 }
@@ -160,6 +181,10 @@ void Texture::settleIfArrived() const {
 void Texture::take(const Pixels& pixels) const {
     if (!pixels.reason.empty()) reportMissing(name_, pixels.reason);
     drawnBox_ = pixels.drawnBox;
+    if (!pixels.bitmap.pixels.empty()) {
+        place_ = pixels.place;
+        kept_ = {static_cast<float>(pixels.bitmap.width), static_cast<float>(pixels.bitmap.height)};
+    }
     isOpaque_ = pixels.isOpaque;
     upload(pixels.bitmap.width, pixels.bitmap.height, pixels.bitmap.pixels.data());
 }
@@ -171,12 +196,6 @@ void Texture::upload(int width, int height, const Color* pixels) const {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
-}
-
-Vec2 Texture::onPage(Vec2 uv) const {
-    if (!page_) return uv;
-    const Size whole = page_->size();
-    return {(place_.x + uv.x * size_.width) / whole.width, (place_.y + uv.y * size_.height) / whole.height};
 }
 
 void Texture::bind(Sampling sampling) const {

@@ -1,7 +1,8 @@
 // A picture on the graphics device. Those loaded by name are cached until no scene uses them.
 // A file's size is known at once; its pixels are unpacked on other threads, beside the rest of a scene's files, and
 // reach the device when they have arrived and another file is loaded, or when they are first asked for. A file whose
-// pixels turn out damaged is logged then, and keeps its size but shows nothing.
+// pixels turn out damaged is logged then, and keeps its size but shows nothing. Where a file's picture is mostly clear
+// margin, the device keeps only its drawn box.
 #pragma once
 
 #include <future>
@@ -51,15 +52,22 @@ public:
     // Always samples the nearest pixel in place of a blend of four.
     void setAliased() { isAliased_ = true; }
 
-    // For the renderer. A picture loaded together with others shares their page; its own uvs are found on it.
+    // For the renderer. A picture loaded together with others shares their page, and one that is kept in part is its
+    // own page; its uvs are found on it.
     const Texture& page() const { return page_ ? *page_ : *this; }
-    Vec2 onPage(Vec2 uv) const;
+    Vec2 onPage(Vec2 uv) const {
+        settle();
+        if (!page_ && kept_ == size_) return uv;
+        const Size whole = page_ ? page_->size() : kept_;
+        return {(place_.x + uv.x * size_.width) / whole.width, (place_.y + uv.y * size_.height) / whole.height};
+    }
     bool isAliased() const { return isAliased_; }
     void bind(Sampling sampling) const;
 
 private:
     struct Pixels {
-        Bitmap bitmap;
+        Bitmap bitmap;  // of the part that is kept
+        Vec2 place;     // of the picture's first pixel on that part
         Rect drawnBox;
         bool isOpaque = false;
         std::string reason;  // why there are none
@@ -76,8 +84,9 @@ private:
     Size size_;
     bool isAliased_ = false;
     Ref<Texture> page_;  // when it has none of its own
-    Vec2 place_;         // of its first pixel on the page
     // Filled in when the pixels arrive.
+    mutable Vec2 place_;  // of its first pixel on the page
+    mutable Size kept_;   // what the device holds, when it is its own page
     mutable std::future<Pixels> unpacking_;
     mutable Rect drawnBox_;
     mutable bool isOpaque_ = false;

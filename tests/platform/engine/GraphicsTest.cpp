@@ -258,6 +258,40 @@ TEST_F(Graphics, ALopsidedPictureKeepsItsPlaceAndIsSmoothedOnlyBetweenPixels) {
     for (const int x : {64, 65}) EXPECT_THAT(shot().at(x, 61), IsColor({128, 0, 0}));
 }
 
+TEST_F(Graphics, APictureKeptInPartLooksAsItDoesWhole) {
+    Bitmap specks(40, 40);
+    specks.at(5, 8) = kRed;
+    specks.at(6, 9) = {0, 0, 128, 128};
+    writeFile("specks.png", specks.toPng());
+    ASSERT_NE(Texture::load("specks.png")->onPage({0, 0}), Vec2{});  // the device holds the drawn box alone
+
+    const auto same = [](Sprite&) {};
+    const std::pair<std::optional<Rect>, std::function<void(Sprite&)>> arrangements[] = {
+        {std::nullopt, same},
+        {std::nullopt,
+         [](Sprite& sprite) {
+             sprite.setFlippedX(true);
+             sprite.setFlippedY(true);
+         }},
+        {std::nullopt, [](Sprite& sprite) { sprite.setX(kMiddle.x + 0.5f); }},
+        {std::nullopt,
+         [](Sprite& sprite) {
+             sprite.setRotation(30);
+             sprite.setScale(1.7f);
+         }},
+        {Rect{0, 0, 20, 20}, same},
+    };
+    for (const auto& [frame, arrange] : arrangements) {
+        std::vector<Bitmap> shots;
+        for (const Ref<Texture>& texture : {make<Texture>(specks), Texture::load("specks.png")}) {
+            showEmptyScene();
+            arrange(*add(frame ? Sprite::create(texture, *frame) : Sprite::create(texture), kMiddle));
+            shots.push_back(shot());
+        }
+        EXPECT_EQ(shots[0].pixels, shots[1].pixels);
+    }
+}
+
 TEST_F(Graphics, PicturesAreCachedUntilNoSceneUsesThem) {
     addSprite("red.png");
     writePicture("red.png", 8, 8, kRed);
