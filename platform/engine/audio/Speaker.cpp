@@ -12,13 +12,6 @@ namespace {
 
 constexpr const char* kMixerLibrary = "libspeaker.so";
 
-// The mixer's library lies beside this one, in the build and where the game is installed alike.
-std::filesystem::path mixerLibrary() {
-    Dl_info self{};
-    if (dladdr(reinterpret_cast<void*>(&mixerLibrary), &self) == 0 || !self.dli_fname) return kMixerLibrary;
-    return std::filesystem::path(self.dli_fname).parent_path() / kMixerLibrary;
-}
-
 // Loaded the first time the speaker wakes, and kept.
 struct MixerLibrary {
     OpenSpeaker openSpeaker = nullptr;
@@ -30,7 +23,8 @@ struct MixerLibrary {
         if (entry) {
             openSpeaker = reinterpret_cast<OpenSpeaker>(entry);
         } else {
-            failure = dlerror();
+            const char* const reason = dlerror();
+            failure = reason ? reason : path().string() + " has no speaker";
         }
     }
 

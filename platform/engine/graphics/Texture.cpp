@@ -65,8 +65,9 @@ Bitmap keptPart(Bitmap whole, const Rect& drawnBox, Vec2& place) {
         return whole;
     }
     Bitmap part(right - left, bottom - top);
-    for (int y = top; y < bottom; ++y)
+    for (int y = top; y < bottom; ++y) {
         std::ranges::copy(whole.row(y).subspan(left, part.width), part.row(y - top).begin());
+    }
     place = {static_cast<float>(-left), static_cast<float>(-top)};
     return part;
 }
@@ -196,6 +197,13 @@ void Texture::upload(int width, int height, const Color* pixels) const {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+}
+
+Vec2 Texture::onPage(Vec2 uv) const {
+    settle();
+    if (!page_ && kept_ == size_) return uv;
+    const Size whole = page_ ? page_->size() : kept_;
+    return {(place_.x + uv.x * size_.width) / whole.width, (place_.y + uv.y * size_.height) / whole.height};
 }
 
 void Texture::bind(Sampling sampling) const {

@@ -55,12 +55,7 @@ public:
     // For the renderer. A picture loaded together with others shares their page, and one that is kept in part is its
     // own page; its uvs are found on it.
     const Texture& page() const { return page_ ? *page_ : *this; }
-    Vec2 onPage(Vec2 uv) const {
-        settle();
-        if (!page_ && kept_ == size_) return uv;
-        const Size whole = page_ ? page_->size() : kept_;
-        return {(place_.x + uv.x * size_.width) / whole.width, (place_.y + uv.y * size_.height) / whole.height};
-    }
+    Vec2 onPage(Vec2 uv) const;
     bool isAliased() const { return isAliased_; }
     void bind(Sampling sampling) const;
 
@@ -84,7 +79,7 @@ private:
     Size size_;
     bool isAliased_ = false;
     Ref<Texture> page_;  // when it has none of its own
-    // Filled in when the pixels arrive.
+    // For a picture kept in part, as for the rest below, filled in when the pixels arrive.
     mutable Vec2 place_;  // of its first pixel on the page
     mutable Size kept_;   // what the device holds, when it is its own page
     mutable std::future<Pixels> unpacking_;

@@ -9,7 +9,6 @@
 #include <utility>
 
 #include "engine/audio/Speaker.h"
-
 #include "engine/base/Log.h"
 
 namespace engine::audio {
