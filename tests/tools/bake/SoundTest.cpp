@@ -2,7 +2,9 @@
 #include <SDL_mixer.h>
 #include <gmock/gmock.h>
 
+#include <fstream>
 #include <future>
+#include <sstream>
 
 #include "bake/sound/Mp3.h"
 #include "bake/sound/Sound.h"
@@ -144,6 +146,42 @@ TEST_F(SoundTest, ASoundIsTheSameWhateverIsBakedBesideIt) {
     auto second = std::async(std::launch::async, bakeIt);
     const std::string third = bakeIt();
     EXPECT_TRUE(first.get() == third && second.get() == third);
+}
+
+std::string readFile(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return bytes.str();
+}
+
+// The steps between neighbouring samples, as the root of their mean square.
+double roughness(const Samples& samples) {
+    Samples steps(samples.size() - 1);
+    for (size_t i = 0; i + 1 < samples.size(); ++i) steps[i] = samples[i + 1] - samples[i];
+    return rootMeanSquare(steps);
+}
+
+TEST(BakedSound, EveryLoopComesBackAsExactlyItsLengthAndJoinsWithoutAStep) {
+    int loops = 0;
+    for (const auto& source : std::filesystem::directory_iterator(SOUND_SOURCES)) {
+        if (source.path().extension() != ".sounds") continue;
+        for (const Sound& sound : readRecipes(source.path())) {
+            if (!sound.finish.loop) continue;
+            ++loops;
+            const Samples heard = decode(readFile(std::filesystem::path(ASSET_FOLDER) / sound.file));
+            ASSERT_EQ(heard.size(), toSamples(*sound.finish.loop)) << sound.file;
+            EXPECT_LT(std::abs(heard.front() - heard.back()), 3 * roughness(heard)) << sound.file;
+        }
+    }
+    EXPECT_GT(loops, 0);
+}
+
+TEST(BakedSound, NoneClips) {
+    for (const auto& baked : std::filesystem::directory_iterator(ASSET_FOLDER)) {
+        if (baked.path().extension() != ".mp3") continue;
+        EXPECT_LT(peak(decode(readFile(baked.path()))), 0.95) << baked.path().filename();
+    }
 }
 
 }  // namespace
