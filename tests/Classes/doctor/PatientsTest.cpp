@@ -80,7 +80,7 @@ TEST_F(Patients, OnlyAHealedAnimalAnswersAndItAlternatesBetweenNameAndCall) {
 TEST_F(Patients, NoLoopOutlivesItsSceneOrACancelledTouch) {
     const std::pair<const char*, std::function<void()>> tools[] = {
         {"Doctor_Lion", [&] { awaitCloseUp(), flickGerms(), up(0, {}), wait(0.6f), brushTeeth(3); }},
-        {"Doctor_Elephant", [&] { down(0, kDryerHome), down(1, kDryerHome); }},
+        {"Doctor_Elephant", [&] { awaitCloseUp(), down(0, kDryerHome), down(1, kDryerHome); }},
         {"Doctor_Duck",
          [&] {
              wait(1.1f), down(0, kTowelHome), move(0, {450, 250});
@@ -276,6 +276,25 @@ TEST_F(Patients, TheElephantsPatchWearsOnlyUnderTheNozzle) {
     EXPECT_THAT(sprite("Elephant_lazer.png").position(), IsNear({300, patch.y() - kNozzle.y}));
 }
 
+TEST_F(Patients, TheElephantsDryerAnswersOnlyWhileItIsSeen) {
+    const auto heardWhileHeldAt = [&](Vec2 point) {
+        down(0, point);
+        wait(0.1f);
+        const bool heard = std::ranges::count(loops(), "Tavrelo_hair dryer.mp3") > 0;
+        up(0, point);
+        return heard;
+    };
+    open("Doctor_Elephant");
+    EXPECT_FALSE(heardWhileHeldAt(kDryerHome));
+    wait(1.9f);  // the close-up is opening
+    EXPECT_FALSE(heardWhileHeldAt(kDryerHome));
+
+    cureElephant();
+    EXPECT_FALSE(heardWhileHeldAt(middleOf(sprite("Elephant_lazer.png"))));  // the close-up is about to close
+    awaitHappiness();
+    EXPECT_FALSE(heardWhileHeldAt(middleOf(skeleton("Elephant"))));
+}
+
 TEST_F(Patients, TheDucksTowelIsHeardOnlyOnTheDuck) {
     open("Doctor_Duck");
     wait(1.1f);
@@ -360,6 +379,21 @@ TEST_F(Patients, TheMonkeysDropFallsOnlyOnAGermAndOneAtATime) {
     EXPECT_FALSE(germ(1).isVisible());
     EXPECT_TRUE(germ(2).isVisible());
     EXPECT_NEAR(layer<engine::ProgressBar>().percentage(), 85, 0.01);
+}
+
+TEST_F(Patients, TheMonkeysToolsAnswerOnlyWhileTheEarIsOpen) {
+    constexpr Vec2 kMagnifierHome{542, 423};
+    open("Doctor_Monkey");
+    dropOnGerm(germ(1).position());
+    wait(1);
+    EXPECT_FALSE(played("sc2_tear_drop.mp3"));
+    EXPECT_THAT(sprite("Find_Glass.png").position(), IsNear(kMagnifierHome));
+
+    cureMonkey();
+    awaitHappiness();
+    const Vec2 left = sprite("Find_Glass.png").position();
+    drag(left, kMagnifierHome);
+    EXPECT_THAT(sprite("Find_Glass.png").position(), IsNear(left));
 }
 
 }  // namespace
