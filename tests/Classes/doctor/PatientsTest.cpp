@@ -1,5 +1,6 @@
 #include "Classes/doctor/DoctorTest.h"
 #include "engine/scene/ProgressBar.h"
+#include "frame/HitDetectHelper.h"
 #include "frame/Setting_panel.h"
 
 using namespace support;
@@ -162,6 +163,40 @@ TEST_F(Patients, TheBearsGermsGoHomeUnlessLetGoOverTheJar) {
         EXPECT_TRUE(shows("Doctor_Bear_bottle_1.png"));
     }
     EXPECT_FALSE(played("sc3_trn_off.mp3"));
+}
+
+TEST_F(Patients, AGermLetGoAnywhereOnTheJarGoesIn) {
+    // The ends of what is drawn of a picture, and the middle between them.
+    const auto endsOf = [](engine::Sprite& picture) {
+        const engine::Rect box = boxOf(picture);
+        Places drawn;
+        for (float x = 0; x < picture.contentSize().width; x += 6) {
+            for (float y = 0; y < picture.contentSize().height; y += 6) {
+                if (HitDetectHelper::hitTest(&picture, {x, y})) drawn.push_back(Vec2{box.x, box.y} + Vec2{x, y});
+            }
+        }
+        const auto by = [](float Vec2::*axis) { return [axis](Vec2 a, Vec2 b) { return a.*axis < b.*axis; }; };
+        const Vec2 left = std::ranges::min(drawn, by(&Vec2::x)), right = std::ranges::max(drawn, by(&Vec2::x));
+        const Vec2 bottom = std::ranges::min(drawn, by(&Vec2::y)), top = std::ranges::max(drawn, by(&Vec2::y));
+        return Places{left, right, bottom, top, {(left.x + right.x) / 2, (bottom.y + top.y) / 2}};
+    };
+    open("Doctor_Bear");
+    awaitCloseUp();
+    down(0, germ(6).position() + kGermGrip);
+    Places onTheJar = endsOf(sprite("Doctor_Bear_bottle_3.png"));
+    onTheJar.push_back(endsOf(sprite("Doctor_Bear_bottle_2.png"))[3]);  // the top of the open lid
+    cancel(0);
+
+    for (std::size_t i = 0; i < onTheJar.size(); ++i) {
+        const int number = 5 + static_cast<int>(i % 4);
+        if (i == 4) {
+            open("Doctor_Bear");
+            awaitCloseUp();
+        }
+        drag(germ(number).position() + kGermGrip, onTheJar[i]);
+        wait(0.6f);
+        EXPECT_FALSE(germ(number).isVisible()) << "let go at " << testing::PrintToString(onTheJar[i]);
+    }
 }
 
 TEST_F(Patients, TheBearsSecondBatchWaitsForTheComb) {
