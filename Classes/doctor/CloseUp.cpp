@@ -26,6 +26,11 @@ void CloseUp::openAfter(float seconds, const Ref<Action>& voice) {
 }
 
 void CloseUp::closeAfter(float seconds, std::function<void()> whenClosed) {
+    isClosing_ = true;
     runAction(sequence(delay(seconds), scaleTo(kPopSeconds, 0), call(std::move(whenClosed))));
     runAction(sequence(delay(seconds), pop()));
+}
+
+bool CloseUp::isOpen() const {
+    return !isClosing_ && scaleX() == 1;
 }

@@ -11,4 +11,10 @@ public:
     void openAfter(float seconds, const engine::Ref<engine::Action>& voice = engine::delay(0));
     void closeAfter(
         float seconds, std::function<void()> whenClosed = [] {});
+
+    // Fully open and not yet told to close: only then are its tools drawn where their boxes say.
+    bool isOpen() const;
+
+private:
+    bool isClosing_ = false;
 };

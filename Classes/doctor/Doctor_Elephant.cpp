@@ -54,8 +54,9 @@ void Doctor_Elephant::addSkin() {
     dryer_->setAnchor({0.3f, 0.9f});
 }
 
+// The dryer's box covers most of the screen, the elephant included, so it answers only while it is seen.
 void Doctor_Elephant::takeDryer(Vec2 point) {
-    if (!isAt(dryer_, point)) return;
+    if (!closeUp_->isOpen() || !isAt(dryer_, point)) return;
     isHoldingDryer_ = true;
     blowing_.start("Tavrelo_hair dryer.mp3");
 }

@@ -87,9 +87,7 @@ bool Doctor_LevelScreen::init() {
     backButton_ = Arrow::addBack(*this);
     addLandscape();
     addPatients();
-    listenToTouches(*this, {.began = [this](Vec2 point) { beginDrag(point); },
-                            .moved = [this](Vec2 point) { drag(point); },
-                            .ended = [this](Vec2 point) { tap(point); }});
+    listenToFingers();
     returnToChooserOnBackKey(*this);
     return true;
 }
@@ -118,11 +116,39 @@ void Doctor_LevelScreen::addPatients() {
     }
 }
 
-void Doctor_LevelScreen::beginDrag(Vec2 point) {
-    if (!isAt(backdrop_, point) || !isIdle(strip_)) return;
+// While one finger drags, the others are not heard: a second finger would throw the strip by the gap between them.
+void Doctor_LevelScreen::listenToFingers() {
+    const auto isOther = [this](const Touch& touch) { return dragFinger_ && touch.id != *dragFinger_; };
+    const auto inLayer = [this](const Touch& touch) { return toNodeSpace(touch.location); };
+    setTouchListener({
+        .began =
+            [=, this](Touch& touch) {
+                if (!dragFinger_ && beginDrag(inLayer(touch))) dragFinger_ = touch.id;
+                return true;
+            },
+        .moved =
+            [=, this](Touch& touch) {
+                if (!isOther(touch)) drag(inLayer(touch));
+            },
+        .ended =
+            [=, this](Touch& touch) {
+                if (isOther(touch)) return;
+                dragFinger_.reset();
+                tap(inLayer(touch));
+            },
+        .cancelled =
+            [=, this](Touch& touch) {
+                if (!isOther(touch)) dragFinger_.reset();
+            },
+    });
+}
+
+bool Doctor_LevelScreen::beginDrag(Vec2 point) {
+    if (!isAt(backdrop_, point) || !isIdle(strip_)) return false;
     log::debug("began");
     dragStart_ = dragPrevious_ = point;
     hasDragBegun_ = true;
+    return true;
 }
 
 void Doctor_LevelScreen::drag(Vec2 point) {

@@ -59,8 +59,9 @@ void Doctor_Monkey::addTools() {
     marker_ = addMarker(*this);
 }
 
+// Before the ear opens, and once it closes, the tools are not seen, so they cannot be taken.
 void Doctor_Monkey::takeTools(Vec2 point) {
-    if (isAt(magnifier_, point) && isIdle(magnifier_)) isHoldingTools_ = true;
+    if (ear_->isOpen() && isAt(magnifier_, point) && isIdle(magnifier_)) isHoldingTools_ = true;
 }
 
 void Doctor_Monkey::moveTools(Vec2 point) {

@@ -1,5 +1,6 @@
 #include "Classes/doctor/DoctorTest.h"
 #include "engine/scene/ProgressBar.h"
+#include "frame/HitDetectHelper.h"
 #include "frame/Setting_panel.h"
 
 using namespace support;
@@ -80,7 +81,7 @@ TEST_F(Patients, OnlyAHealedAnimalAnswersAndItAlternatesBetweenNameAndCall) {
 TEST_F(Patients, NoLoopOutlivesItsSceneOrACancelledTouch) {
     const std::pair<const char*, std::function<void()>> tools[] = {
         {"Doctor_Lion", [&] { awaitCloseUp(), flickGerms(), up(0, {}), wait(0.6f), brushTeeth(3); }},
-        {"Doctor_Elephant", [&] { down(0, kDryerHome), down(1, kDryerHome); }},
+        {"Doctor_Elephant", [&] { awaitCloseUp(), down(0, kDryerHome), down(1, kDryerHome); }},
         {"Doctor_Duck",
          [&] {
              wait(1.1f), down(0, kTowelHome), move(0, {450, 250});
@@ -162,6 +163,40 @@ TEST_F(Patients, TheBearsGermsGoHomeUnlessLetGoOverTheJar) {
         EXPECT_TRUE(shows("Doctor_Bear_bottle_1.png"));
     }
     EXPECT_FALSE(played("sc3_trn_off.mp3"));
+}
+
+TEST_F(Patients, AGermLetGoAnywhereOnTheJarGoesIn) {
+    // The ends of what is drawn of a picture, and the middle between them.
+    const auto endsOf = [](engine::Sprite& picture) {
+        const engine::Rect box = boxOf(picture);
+        Places drawn;
+        for (float x = 0; x < picture.contentSize().width; x += 6) {
+            for (float y = 0; y < picture.contentSize().height; y += 6) {
+                if (HitDetectHelper::hitTest(&picture, {x, y})) drawn.push_back(Vec2{box.x, box.y} + Vec2{x, y});
+            }
+        }
+        const auto by = [](float Vec2::*axis) { return [axis](Vec2 a, Vec2 b) { return a.*axis < b.*axis; }; };
+        const Vec2 left = std::ranges::min(drawn, by(&Vec2::x)), right = std::ranges::max(drawn, by(&Vec2::x));
+        const Vec2 bottom = std::ranges::min(drawn, by(&Vec2::y)), top = std::ranges::max(drawn, by(&Vec2::y));
+        return Places{left, right, bottom, top, {(left.x + right.x) / 2, (bottom.y + top.y) / 2}};
+    };
+    open("Doctor_Bear");
+    awaitCloseUp();
+    down(0, germ(6).position() + kGermGrip);
+    Places onTheJar = endsOf(sprite("Doctor_Bear_bottle_3.png"));
+    onTheJar.push_back(endsOf(sprite("Doctor_Bear_bottle_2.png"))[3]);  // the top of the open lid
+    cancel(0);
+
+    for (std::size_t i = 0; i < onTheJar.size(); ++i) {
+        const int number = 5 + static_cast<int>(i % 4);
+        if (i == 4) {
+            open("Doctor_Bear");
+            awaitCloseUp();
+        }
+        drag(germ(number).position() + kGermGrip, onTheJar[i]);
+        wait(0.6f);
+        EXPECT_FALSE(germ(number).isVisible()) << "let go at " << testing::PrintToString(onTheJar[i]);
+    }
 }
 
 TEST_F(Patients, TheBearsSecondBatchWaitsForTheComb) {
@@ -276,6 +311,25 @@ TEST_F(Patients, TheElephantsPatchWearsOnlyUnderTheNozzle) {
     EXPECT_THAT(sprite("Elephant_lazer.png").position(), IsNear({300, patch.y() - kNozzle.y}));
 }
 
+TEST_F(Patients, TheElephantsDryerAnswersOnlyWhileItIsSeen) {
+    const auto heardWhileHeldAt = [&](Vec2 point) {
+        down(0, point);
+        wait(0.1f);
+        const bool heard = std::ranges::count(loops(), "Tavrelo_hair dryer.mp3") > 0;
+        up(0, point);
+        return heard;
+    };
+    open("Doctor_Elephant");
+    EXPECT_FALSE(heardWhileHeldAt(kDryerHome));
+    wait(1.9f);  // the close-up is opening
+    EXPECT_FALSE(heardWhileHeldAt(kDryerHome));
+
+    cureElephant();
+    EXPECT_FALSE(heardWhileHeldAt(middleOf(sprite("Elephant_lazer.png"))));  // the close-up is about to close
+    awaitHappiness();
+    EXPECT_FALSE(heardWhileHeldAt(middleOf(skeleton("Elephant"))));
+}
+
 TEST_F(Patients, TheDucksTowelIsHeardOnlyOnTheDuck) {
     open("Doctor_Duck");
     wait(1.1f);
@@ -360,6 +414,21 @@ TEST_F(Patients, TheMonkeysDropFallsOnlyOnAGermAndOneAtATime) {
     EXPECT_FALSE(germ(1).isVisible());
     EXPECT_TRUE(germ(2).isVisible());
     EXPECT_NEAR(layer<engine::ProgressBar>().percentage(), 85, 0.01);
+}
+
+TEST_F(Patients, TheMonkeysToolsAnswerOnlyWhileTheEarIsOpen) {
+    constexpr Vec2 kMagnifierHome{542, 423};
+    open("Doctor_Monkey");
+    dropOnGerm(germ(1).position());
+    wait(1);
+    EXPECT_FALSE(played("sc2_tear_drop.mp3"));
+    EXPECT_THAT(sprite("Find_Glass.png").position(), IsNear(kMagnifierHome));
+
+    cureMonkey();
+    awaitHappiness();
+    const Vec2 left = sprite("Find_Glass.png").position();
+    drag(left, kMagnifierHome);
+    EXPECT_THAT(sprite("Find_Glass.png").position(), IsNear(left));
 }
 
 }  // namespace

@@ -41,6 +41,27 @@ TEST_F(Ward, FollowsTheFingerSidewaysBetweenItsEnds) {
     EXPECT_EQ(scroll(), -2530);
 }
 
+TEST_F(Ward, OnlyTheFingerThatBeganTheDragMovesTheStrip) {
+    enter();
+    scrollBy(-1000);
+    down(0, {900, 60});
+    move(0, {850, 60});
+    down(1, {200, 160});
+    move(0, {800, 60});
+    slide(1, {200, 160}, {600, 160});
+    up(1, {600, 160});
+    EXPECT_NEAR(scroll(), -1100, 0.01);
+    up(0, {800, 60});
+
+    // Once the finger is up, or its touch is lost, the next one drags.
+    scrollBy(-100);
+    EXPECT_NEAR(scroll(), -1200, 0.01);
+    down(0, {500, 60});
+    cancel(0);
+    scrollBy(100);
+    EXPECT_NEAR(scroll(), -1100, 0.01);
+}
+
 TEST_F(Ward, EachPatientLaughsAndOpensAfterItsDelay) {
     const struct {
         const char* scene;
