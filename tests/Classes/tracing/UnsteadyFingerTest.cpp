@@ -181,7 +181,8 @@ private:
 };
 
 TEST_P(UnsteadyFinger, FinishesNearlyEveryLetter) {
-    const auto& [hand, first] = GetParam();
+    const Hand& hand = std::get<0>(GetParam());
+    const char first = std::get<1>(GetParam());
     int finished = 0;
     int smoothly = 0;  // without beginning a stroke again
     int leastFinished = hand.tries;
