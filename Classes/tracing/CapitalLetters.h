@@ -120,7 +120,7 @@ inline constexpr Letter kCapitalLetters[] = {
         {.segments = {Segment::curve({510.01f, 658.06f}, {270, 680}, {350, 250}, {492.03f, 301.15f}, 90),
                       Segment::curve({497.03f, 298.15f}, {780, 260}, {685, 720}, {510.01f, 658.06f}, 90)},
          .startDot = {510.01f, 653.06f}, .endDot = {510.01f, 653.06f}, .middle = PointRange{51, 79},
-         .isRing = true, .onRestart = Stroke::EndDot::kLeftAlone}},
+         .onRestart = Stroke::EndDot::kLeftAlone}},
      .placedDots = {2}},
     // P
     {.strokes = {
@@ -134,7 +134,7 @@ inline constexpr Letter kCapitalLetters[] = {
         {.segments = {Segment::curve({500.01f, 658.06f}, {260, 680}, {340, 250}, {482.03f, 311.15f}, 90),
                       Segment::curve({487.03f, 308.15f}, {770, 260}, {675, 720}, {500.01f, 658.06f}, 90)},
          .startDot = {510.01f, 653.06f}, .endDot = {510.01f, 653.06f}, .middle = PointRange{51, 79},
-         .isRing = true, .onRestart = Stroke::EndDot::kShrinks},
+         .onRestart = Stroke::EndDot::kShrinks},
         {.segments = {Segment::line({541.95f, 405.47f}, {710.18f, 262.2f}, 80)},
          .startDot = {545.94f, 400.97f}, .endDot = {688.21f, 272.68f}}},
      .placedDots = {2}},

@@ -50,11 +50,36 @@ bool Connect_Dot::init() {
     NextButton = Arrow::addHiddenNext(*this);
     introduce();
 
-    listenToTouches(*this, {.began = [this](Vec2 point) { onTouchBegan(point); },
-                            .moved = [this](Vec2 point) { onTouchMoved(point); },
-                            .ended = [this](Vec2 point) { onTouchEnded(point); }});
+    listen();
     returnToChooserOnBackKey(*this);
     return true;
+}
+
+// Only the finger that holds the pen draws: another may rest on the board meanwhile, and neither move nor drop the pen.
+// A pen whose finger was lost goes to the next finger that comes down.
+void Connect_Dot::listen() {
+    const auto isOther = [this](const Touch& touch) { return PenHeld && touch.id != penFinger_; };
+    setTouchListener({
+        .began =
+            [this](Touch& touch) {
+                if (PenHeld && penFinger_) return false;
+                onTouchBegan(toNodeSpace(touch.location));
+                if (PenHeld) penFinger_ = touch.id;
+                return true;
+            },
+        .moved =
+            [=, this](Touch& touch) {
+                if (!isOther(touch)) onTouchMoved(toNodeSpace(touch.location));
+            },
+        .ended =
+            [=, this](Touch& touch) {
+                if (!isOther(touch)) onTouchEnded(toNodeSpace(touch.location));
+            },
+        .cancelled =
+            [this](Touch& touch) {
+                if (touch.id == penFinger_) penFinger_.reset();
+            },
+    });
 }
 
 void Connect_Dot::addAnimal(const DotPicture& picture) {

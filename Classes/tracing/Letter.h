@@ -41,7 +41,6 @@ struct Stroke {
     std::optional<float> heading;      // the eater's at the start, where the first two points do not give it
     bool mirrorsEater = false;         // from here to the end of the letter
     std::optional<PointRange> middle;  // to be passed before the stroke can be finished
-    bool isRing = false;               // ends where it begins
     EndDot onRestart = EndDot::kWaits;
 };
 

@@ -10,7 +10,7 @@ inline constexpr Letter kSmallLetters[] = {
         {.segments = {Segment::curve({616.33f, 455.38f}, {560, 560}, {350, 510}, {404.68f, 348.06f}, 80),
                       Segment::curve({404.68f, 348.06f}, {434, 255}, {630, 180}, {616.33f, 455.38f}, 80)},
          .startDot = {616.33f, 455.38f}, .endDot = {616.33f, 455.38f}, .middle = PointRange{51, 79},
-         .isRing = true, .onRestart = Stroke::EndDot::kShrinks},
+         .onRestart = Stroke::EndDot::kShrinks},
         {.segments = {Segment::line({624.31f, 502.81f}, {624, 261.2f}, 60)},
          .startDot = {624.32f, 505.8f}, .endDot = {626.81f, 262.2f}}},
      .placedDots = {2}},
@@ -122,7 +122,7 @@ inline constexpr Letter kSmallLetters[] = {
         {.segments = {Segment::curve({526.98f, 508.3f}, {370, 550}, {350, 230}, {510.01f, 256.71f}, 90),
                       Segment::curve({510.01f, 256.71f}, {650, 250}, {670, 520}, {526.98f, 508.3f}, 90)},
          .startDot = {526.98f, 508.3f}, .endDot = {526.98f, 508.3f}, .middle = PointRange{51, 79},
-         .isRing = true, .onRestart = Stroke::EndDot::kLeftAlone}},
+         .onRestart = Stroke::EndDot::kLeftAlone}},
      .placedDots = {2}},
     // p
     {.strokes = {

@@ -7,53 +7,81 @@ using engine::Vec2;
 namespace {
 
 constexpr int kUnconfirmedPoints = 10;
-constexpr int kRingEndPoints = 30;
 constexpr float kStrayDistance = 50;
+constexpr float kTremble = 8;     // units: how far a shaking fingertip may slide back behind the confirmed point
+constexpr float kFingertip = 30;  // units: two places of a stroke this much nearer or farther are alike to a finger
+constexpr float kBackwardsWeight = 10;
+
+std::vector<float> lengthsAlong(const StrokePath& path) {
+    std::vector<float> lengths{0};
+    for (std::size_t i = 1; i < path.size(); ++i) lengths.push_back(lengths.back() + distance(path[i - 1], path[i]));
+    return lengths;
+}
 
 }  // namespace
 
 StrokeProgress::StrokeProgress(const Stroke& stroke, int endSlack)
-    : stroke_(&stroke), path_(pathOf(stroke)), endSlack_(endSlack) {
+    : stroke_(&stroke), path_(pathOf(stroke)), along_(lengthsAlong(path_)), endSlack_(endSlack) {
     restart();
 }
 
 void StrokeProgress::restart() {
     Move = 0;
     Curnt = 0;
+    wentBack_ = false;
     MiddlePassed = !stroke_->middle;
 }
 
 void StrokeProgress::follow(Vec2 finger) {
     Move = nearestTo(finger);
-    if (stroke_->isRing) Move = onOwnSideOfRing(Move);
+    wentBack_ = Move < Curnt && behindConfirmed(finger) > kTremble;
     if (hasGoneBack()) return;
     engine::log::debug("temp_d %d", Move - Curnt);
     if (Move > Curnt + kUnconfirmedPoints) Curnt = Move;
     if (stroke_->middle && stroke_->middle->contains(Move)) MiddlePassed = true;
 }
 
+// Units, along the way that the finger has slid back.
+float StrokeProgress::behindConfirmed(Vec2 finger) const {
+    const Vec2 forward = path_[Curnt] - path_[Move];
+    const float length = forward.length();
+    if (length == 0) return 0;
+    const Vec2 back = path_[Curnt] - finger;
+    return (back.x * forward.x + back.y * forward.y) / length;
+}
+
 bool StrokeProgress::isAstray(Vec2 finger) const {
     return distance(path_[Move], finger) > kStrayDistance;
 }
 
-// The search reaches as many units as the stroke has points; a finger beyond that counts as on the first.
+// The stroke may pass the finger more than once: a ring comes back to its start, the stem of a g runs up beside
+// where its bowl begins, the bowl of a p turns back where its two curves meet. Of the passes about as near as the
+// nearest, the finger is on the one that goes on from where it was: the least way along the stroke from there, a way
+// back counting as ten times as long, for fingers go forward. The search reaches as many units as the stroke has
+// points; a finger beyond that counts as on the first.
 int StrokeProgress::nearestTo(Vec2 finger) const {
+    std::vector<float> away(path_.size());
     int nearest = 0;
     auto least = static_cast<float>(path_.size());
     for (int i = 0; i <= lastIndex(); ++i) {
-        if (const float away = distance(finger, path_[i]); away < least) {
-            least = away;
+        away[i] = distance(finger, path_[i]);
+        if (away[i] < least) {
+            least = away[i];
             nearest = i;
         }
     }
-    return nearest;
-}
+    if (least == static_cast<float>(path_.size())) return 0;
 
-// A finger that starts just before a ring's start, or runs just past its end, is nearest to the other end.
-int StrokeProgress::onOwnSideOfRing(int index) const {
-    const PointRange opening{0, kRingEndPoints - 1};
-    const PointRange closing{lastIndex() - kRingEndPoints + 1, lastIndex()};
-    if (!MiddlePassed && closing.contains(index)) return 0;
-    if (closing.contains(Curnt) && opening.contains(index)) return lastIndex();
-    return index;
+    const auto isPass = [&](int i) {
+        return (i == 0 || away[i] < away[i - 1]) && (i == lastIndex() || away[i] <= away[i + 1]);
+    };
+    const auto wayFromFinger = [this](int i) {
+        const float way = along_[i] - along_[Move];
+        return way >= 0 ? way : -kBackwardsWeight * way;
+    };
+    int taken = nearest;
+    for (int i = 0; i <= lastIndex(); ++i) {
+        if (away[i] <= least + kFingertip && isPass(i) && wayFromFinger(i) < wayFromFinger(taken)) taken = i;
+    }
+    return taken;
 }

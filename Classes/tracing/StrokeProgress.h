@@ -2,6 +2,8 @@
 // and whether it has gone back, strayed or arrived.
 #pragma once
 
+#include <vector>
+
 #include "engine/base/Geometry.h"
 #include "tracing/Letter.h"
 #include "tracing/StrokePath.h"
@@ -15,22 +17,24 @@ public:
     void follow(engine::Vec2 finger);
 
     const StrokePath& path() const { return path_; }
-    int nearest() const { return Move; }  // index of the point nearest to the finger
+    int nearest() const { return Move; }  // index of the point taken to be under the finger
     int confirmed() const { return Curnt; }
 
-    bool hasGoneBack() const { return Move < Curnt; }
+    bool hasGoneBack() const { return wentBack_; }
     bool isAstray(engine::Vec2 finger) const;
     bool isFinished() const { return MiddlePassed && Move + endSlack_ >= lastIndex(); }
 
 private:
     int lastIndex() const { return static_cast<int>(path_.size()) - 1; }
     int nearestTo(engine::Vec2 finger) const;
-    int onOwnSideOfRing(int index) const;
+    float behindConfirmed(engine::Vec2 finger) const;
 
     const Stroke* stroke_;
     StrokePath path_;
+    std::vector<float> along_;  // units from the first point to each
     int endSlack_;
     int Move = 0;
-    int Curnt = 0;  // the last confirmed point; the finger may slide back as far as this
+    int Curnt = 0;           // the last confirmed point; the finger may slide back a tremble behind this
+    bool wentBack_ = false;  // farther than a tremble behind the confirmed point
     bool MiddlePassed = false;
 };

@@ -99,6 +99,26 @@ TEST_F(DotToDot, TheNextTouchCarriesAPenWhoseTouchWasCancelled) {
     EXPECT_THAT(band(), IsEmpty());
 }
 
+TEST_F(DotToDot, OnlyTheFingerThatHoldsThePenDraws) {
+    open("Connect_Dot", kLion);
+    const Vec2 resting{120, 700}, halfway = lerp(dot(1), dot(2), 0.5f);
+    down(1, resting);  // before the pen was taken
+    down(0, dot(1));
+    slide(0, dot(1), halfway);
+    const auto bandToFinger = [&] { return band().size() == 1 && band()[0].to == halfway; };
+
+    rub(1, resting, 4);
+    down(2, dot(2));  // while the pen is held
+    move(2, lerp(dot(2), dot(3), 0.5f));
+    up(2, dot(2));
+    up(1, resting);
+    EXPECT_TRUE(bandToFinger());
+    EXPECT_THAT(lines(), IsEmpty());
+
+    slide(0, halfway, dot(2));
+    EXPECT_THAT(lines(), SizeIs(1));
+}
+
 TEST_F(DotToDot, TheAnimalIsKeptAcrossRunsAndWrapsAfterTheZebra) {
     open("Connect_Dot", 25);
     joinByTapping();

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <optional>
+
 #include "support/Matchers.h"
 #include "tracing/CapitalLetters.h"
 #include "tracing/SmallLetters.h"
@@ -60,11 +62,20 @@ TEST(StrokePath, RunsFromTheStartToTheEndAndKeepsItsJoints) {
     EXPECT_THAT(pathOf(strokeOf('m', 3)).back(), IsNear({700.68048f, 268.091f}));
 }
 
-TEST(StrokeProgress, AllowsSlidingBackAsFarAsTheLastConfirmedPoint) {
-    StrokeProgress progress(strokeOf('A'), 2);
-    ASSERT_TRUE(followPoints(progress, 0, 32));
-    EXPECT_TRUE(followPoints(progress, 22, 22));
-    EXPECT_FALSE(followPoints(progress, 21, 21));
+// A is one straight line, its points 3.7 units apart; following it to point 32 confirms point 22.
+TEST(StrokeProgress, KeepsTheProgressOfAFingerThatSlidesBackOnlyATremble) {
+    const struct {
+        float back;  // units behind point 22
+        bool goneBack;
+    } cases[] = {{0, false}, {3.7f, false}, {7.5f, false}, {8.5f, true}, {20, true}};
+    for (const auto& [back, goneBack] : cases) {
+        StrokeProgress progress(strokeOf('A'), 2);
+        ASSERT_TRUE(followPoints(progress, 0, 32));
+        const StrokePath& path = progress.path();
+        const Vec2 forward = (path[22] - path[21]) / distance(path[21], path[22]);
+        progress.follow(path[22] - forward * back + Vec2{-forward.y, forward.x} * 3);
+        EXPECT_EQ(progress.hasGoneBack(), goneBack) << back;
+    }
 }
 
 TEST(StrokeProgress, DoesNotFinishWhenTheMiddleWasSkipped) {
@@ -76,28 +87,70 @@ TEST(StrokeProgress, DoesNotFinishWhenTheMiddleWasSkipped) {
                  {'d', 1, 60}, {'g', 1, 19}, {'o', 1, 60}, {'q', 1, 60}};
     for (const auto& [letter, strokeNo, middle] : cases) {
         StrokeProgress progress(strokeOf(letter, strokeNo), 2);
-        const Vec2 nearEnd = progress.path().end()[-3];
+        const int nearEnd = int(progress.path().size()) - 3;
         progress.follow(progress.path()[middle]);
-        progress.follow(nearEnd);
+        EXPECT_TRUE(followPoints(progress, middle, nearEnd)) << letter;
         EXPECT_TRUE(progress.isFinished()) << letter;
 
         progress.restart();
-        progress.follow(nearEnd);
+        progress.follow(progress.path()[nearEnd]);
         EXPECT_FALSE(progress.isFinished()) << letter;
     }
 }
 
+// Strokes that come back to within a fingertip of their start, after a long way round. The finger comes down a
+// little to the side of the start, towards that later part of the stroke, and moves on along the stroke from there.
+TEST(StrokeProgress, AStrokeThatComesBackBesideItsStartIsTracedFromItsStart) {
+    std::string found;
+    for (const auto& [letters, first] : {std::pair{std::span(kCapitalLetters), 'A'}, {std::span(kSmallLetters), 'a'}}) {
+        for (std::size_t number = 0; number < letters.size(); ++number) {
+            for (int strokeNo = 1; const Stroke& stroke : letters[number].usedStrokes()) {
+                StrokeProgress progress(stroke, 2);
+                const StrokePath& path = progress.path();
+                float along = 0;
+                std::optional<Vec2> closest;
+                for (std::size_t i = 1; i < path.size(); ++i) {
+                    along += distance(path[i - 1], path[i]);
+                    const bool isCloser = !closest || distance(path[i], path[0]) < distance(*closest, path[0]);
+                    if (along > 100 && isCloser) closest = path[i];
+                }
+                const std::string name = std::string(1, char(first + number)) + std::to_string(strokeNo++);
+                if (!closest || distance(*closest, path[0]) > 30) continue;
+                found += name + " ";
+
+                const Vec2 aside = (*closest - path[0]) * std::min(1.0f, 14 / distance(*closest, path[0]));
+                for (int i = 0; i < int(path.size()) - 2 && !progress.hasGoneBack(); ++i) {
+                    progress.follow(path[i] + aside * std::max(0.0f, 1 - float(i) / 8));
+                    if (i == 0) {
+                        EXPECT_LT(progress.nearest(), 3) << name;
+                    }
+                }
+                EXPECT_FALSE(progress.hasGoneBack()) << name;
+                EXPECT_TRUE(progress.isFinished()) << name;
+            }
+        }
+    }
+    EXPECT_EQ(found, "O1 Q1 a1 b2 d1 g1 i2 j2 o1 ");
+}
+
+// Begun and ended up to 20 units beyond the start, which is also the end.
 TEST(StrokeProgress, ARingMayBeBegunEarlyAndOverrun) {
     for (const char letter : {'O', 'Q', 'a', 'o'}) {
         SCOPED_TRACE(letter);
         StrokeProgress progress(strokeOf(letter), 2);
-        const int last = int(progress.path().size()) - 1;
-        ASSERT_TRUE(followPoints(progress, last - 8, last));
-        EXPECT_EQ(progress.nearest(), 0);
+        const StrokePath& path = progress.path();
+        const int last = int(path.size()) - 1;
+        int early = last;
+        while (distance(path[early - 1], path[0]) < 20) --early;
+        int late = 0;
+        while (distance(path[late + 1], path[0]) < 20) ++late;
 
+        ASSERT_TRUE(followPoints(progress, early, last));
+        EXPECT_EQ(progress.nearest(), 0);
         ASSERT_TRUE(followPoints(progress, 0, last - 10));
         EXPECT_FALSE(progress.isFinished());
-        ASSERT_TRUE(followPoints(progress, 4, 4));
+        ASSERT_TRUE(followPoints(progress, last - 9, last));
+        ASSERT_TRUE(followPoints(progress, 0, late));
         EXPECT_TRUE(progress.isFinished());
     }
 }
