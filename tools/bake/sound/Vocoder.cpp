@@ -8,9 +8,10 @@ namespace {
 
 using Complex = std::complex<float>;
 
-constexpr size_t kSize = 1024;      // samples in one pulse's response
-constexpr size_t kLeadIn = 48;      // room for the ripple ahead of a pulse
-constexpr double kModelTop = 8000;  // hertz; the voice was modelled up to here, and above it its spectrum is held
+constexpr size_t kSize = 1024;       // samples in one pulse's response
+constexpr size_t kLeadIn = 48;       // room for the ripple ahead of a pulse
+constexpr double kModelTop = 8000;   // hertz; the voice was modelled up to here
+constexpr double kModelEdge = 7700;  // above this its spectrum is held: the model falls away towards its top
 constexpr double kTop = 12000;
 constexpr double kMelWarp = 0.42;
 constexpr float kCrispness = 1.6F;  // sharpens the resonances, which the model's averaging has dulled
@@ -58,11 +59,11 @@ std::vector<Bin> layOutBins(double formants) {
     std::vector<Bin> bins(static_cast<size_t>(kTop / kSampleRate * kSize));
     for (size_t i = 0; i < bins.size(); ++i) {
         const double hertz = double(i) * kSampleRate / kSize;
-        const double modelled = std::min(hertz / formants, kModelTop);
+        const double modelled = std::min(hertz / formants, kModelEdge);
         const double angle = kPi * modelled / kModelTop;
         const double mel = angle + 2 * std::atan2(kMelWarp * std::sin(angle), 1 - kMelWarp * std::cos(angle));
         for (size_t m = 0; m < bins[i].terms.size(); ++m) bins[i].terms[m] = std::polar(1.0, -mel * double(m));
-        bins[i].gain = static_cast<float>(std::min(1.0, (kTop - hertz) / (kTop - kModelTop)));
+        bins[i].gain = static_cast<float>(std::min(1.0, (kTop - hertz) / (kTop - kModelEdge)));
         bins[i].band = bandOf(modelled);
     }
     return bins;
