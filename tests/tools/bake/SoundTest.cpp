@@ -60,6 +60,27 @@ Samples decode(const std::string& mp3) {
     return samples;
 }
 
+// How nearly each stretch of `seconds` repeats itself at some period of a voice, 0 for a hiss to 1 for a steady tone;
+// the most of all the stretches.
+double mostPeriodic(const Samples& samples, double seconds) {
+    const size_t length = toSamples(seconds), shortest = toSamples(1 / 400.0), longest = toSamples(1 / 80.0);
+    double most = 0;
+    for (size_t start = 0; start + length + longest <= samples.size(); start += length / 2) {
+        const std::span stretch = std::span(samples).subspan(start, length);
+        for (size_t lag = shortest; lag <= longest; ++lag) {
+            double together = 0, energy = 0, laggedEnergy = 0;
+            for (size_t i = 0; i < length; ++i) {
+                const double later = samples[start + lag + i];
+                together += stretch[i] * later;
+                energy += stretch[i] * stretch[i];
+                laggedEnergy += later * later;
+            }
+            most = std::max(most, together / std::sqrt(energy * laggedEnergy + 1e-12));
+        }
+    }
+    return most;
+}
+
 TEST_F(SoundTest, ABadSourceFailsWithItsFileLineAndReason) {
     const std::string beep = "# a comment\nsound a.mp3\n";
     const struct {
@@ -99,6 +120,13 @@ TEST_F(SoundTest, OnlyTheSoundsThatChangedAreBakedAgain) {
     EXPECT_EQ(bakeSource("a.sounds", "sound d.mp3\ntone for=0.1 pitch=440"), 1);
     EXPECT_EQ(bakeSource("a.sounds", "sound d.mp3\ntone for=0.1 pitch=550"), 1);
     EXPECT_EQ(faults_, "");
+}
+
+TEST_F(SoundTest, AHissCarriesNoVoiceThoughAVowelFollows) {
+    const auto sounds = read("a.lines", kCast + R"(s.mp3 owl - "[s:400 iy1:0 hh:0]"
+                                                   vowel.mp3 owl - "[aa1:300]")");
+    EXPECT_LT(mostPeriodic(render(sounds[0]), 0.03), 0.5);
+    EXPECT_GT(mostPeriodic(render(sounds[1]), 0.03), 0.8);
 }
 
 TEST_F(SoundTest, ASpeakerHurriesToFitAndAddsNothingToThePhonesGiven) {

@@ -41,6 +41,19 @@ double hurryToFit(const std::vector<Phone>& phones, double pace, double seconds)
     return std::clamp(total / std::max(seconds - kRingOut, kRingOut), 1.0, kMostHurry);
 }
 
+// The model lets the voice run on into the consonants around a vowel, so that a stop's puff of breath and the start
+// of a hiss are voiced: "two" is heard as "do". The folds are still through these.
+void silenceTheFolds(std::vector<Phone>& phones) {
+    static const std::vector<std::string> kVoiceless = split("p t k f th s sh hh ch");
+    for (Phone& phone : phones) {
+        if (std::ranges::count(kVoiceless, phone.name) == 0) continue;
+        for (Frame& frame : phone.frames) {
+            frame.pitch = 0;
+            frame.voicing = {};
+        }
+    }
+}
+
 // Gives the hisses and pauses the pitch of the voice around them, and evens out its steps.
 void joinPitches(std::vector<Frame>& frames) {
     const auto firstVoiced = std::ranges::find_if(frames, [](const Frame& frame) { return frame.pitch > 0; });
@@ -98,6 +111,7 @@ Speaker::Speaker(Settings& settings)
 Samples speak(const std::string& text, const Speaker& speaker, std::optional<double> seconds, Random& random) {
     std::vector<Phone> phones = pronounce(text);
     shortenOuterPauses(phones);
+    silenceTheFolds(phones);
     Delivery delivery = retime(phones, speaker.pace, seconds ? hurryToFit(phones, speaker.pace, *seconds) : 1);
     joinPitches(delivery.frames);
     intone(delivery, speaker);

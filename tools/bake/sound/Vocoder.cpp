@@ -11,11 +11,11 @@ using Complex = std::complex<float>;
 constexpr size_t kSize = 1024;       // samples in one pulse's response
 constexpr size_t kLeadIn = 48;       // room for the ripple ahead of a pulse
 constexpr double kModelTop = 8000;   // hertz; the voice was modelled up to here
-constexpr double kModelEdge = 7200;  // above this its spectrum is held, so that hisses keep some air
+constexpr double kModelEdge = 7700;  // above this its spectrum is held: the model falls away towards its top
 constexpr double kTop = 12000;
 constexpr double kMelWarp = 0.42;
-constexpr float kCrispness = 1.35F;  // sharpens the resonances, which the model's averaging has dulled
-constexpr double kHissPitch = 400;   // puffs a second where nothing is periodic
+constexpr float kCrispness = 1.6F;  // sharpens the resonances, which the model's averaging has dulled
+constexpr double kHissPitch = 400;  // puffs a second where nothing is periodic
 constexpr std::array kBandCentres{500.0, 1500.0, 3000.0, 5000.0, 7000.0};
 
 void fourierTransform(std::vector<Complex>& values) {
@@ -98,7 +98,9 @@ Samples beat(const Frame& frame, const std::vector<Bin>& bins, double delay, dou
         const float voiced =
             std::clamp(std::lerp(frame.voicing[band], frame.voicing[band + 1], bins[i].band - float(band)), 0.F, 1.F);
         const Complex pulse(std::polar(std::sqrt(period), -2 * kPi * double(i) * (kLeadIn + delay) / kSize));
-        const float breathy = 1 - voiced;
+        // The model's averaging also blurs how periodic a vowel is, which fills its upper formants with breath:
+        // a band that is mostly periodic is taken as more so. A hiss, all 0, stays a hiss.
+        const float breathy = 1 - std::sqrt(voiced);
         // Conjugated, so that the forward transform serves as the inverse.
         spectrum[i] = std::conj(response[i] * (std::sqrt(1 - breathy * breathy) * pulse + breathy * breath[i]));
     }
