@@ -1,9 +1,11 @@
 #include "skeleton/SkeletonReader.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "skeleton/FormatError.h"
 
@@ -102,13 +104,18 @@ private:
 };
 
 // Reads the file's objects as the library does, and notes the order of the animations, which the objects forget.
-// A file nested too deeply is refused as it is read.
+// A file nested too deeply, or with a key twice in one object, is refused as it is read: the objects would keep only
+// the last of its values.
 class DocumentReader : public nlohmann::detail::json_sax_dom_parser<Json> {
 public:
     DocumentReader(Json& document, std::vector<std::string>& animations)
         : json_sax_dom_parser(document), animations_(animations) {}
 
-    bool start_object(size_t size) { return deeper() && json_sax_dom_parser::start_object(size); }
+    bool start_object(size_t size) {
+        if (!deeper()) return false;
+        keysAt_[depth_].clear();
+        return json_sax_dom_parser::start_object(size);
+    }
     bool start_array(size_t size) { return deeper() && json_sax_dom_parser::start_array(size); }
     bool end_object() {
         --depth_;
@@ -120,6 +127,7 @@ public:
     }
 
     bool key(Json::string_t& name) {
+        if (!keysAt_[depth_].insert(name).second) throw FormatError("\"" + name + "\" comes twice");
         // Depth 1 is within the file's object, 2 within one of its members.
         if (depth_ == 1) isInAnimations_ = name == "animations";
         if (depth_ == 2 && isInAnimations_) animations_.push_back(name);
@@ -133,6 +141,7 @@ private:
     }
 
     std::vector<std::string>& animations_;
+    std::array<std::set<std::string, std::less<>>, kDeepestNesting + 2> keysAt_;  // of the objects now open
     int depth_ = 0;
     bool isInAnimations_ = false;
 };
@@ -323,12 +332,11 @@ SkeletonData readSkeleton(std::string_view json, const Atlas& atlas) {
         data.slots[index].attachment = readAttachmentName(slots[index]["attachment"], data.slots[index]);
     }
 
-    const std::vector<std::pair<std::string, Field>> animations = animationsField.members();
-    for (const std::string& name : animationOrder) {
-        const auto animation = std::ranges::find(animations, name, &std::pair<std::string, Field>::first);
-        if (indexOf(data.animations, name) == kNone)
-            data.animations.push_back(AnimationReader(data).read(name, animation->second));
-    }
+    std::vector<std::pair<std::string, Field>> animations = animationsField.members();
+    const auto placeInFile = [&](const auto& animation) { return std::ranges::find(animationOrder, animation.first); };
+    std::ranges::sort(animations, {}, placeInFile);
+    for (const auto& [name, animation] : animations)
+        data.animations.push_back(AnimationReader(data).read(name, animation));
     return data;
 }
 
