@@ -1,11 +1,9 @@
 #include "skeleton/SkeletonReader.h"
 
 #include <algorithm>
-#include <array>
 #include <charconv>
 #include <cmath>
 #include <nlohmann/json.hpp>
-#include <set>
 
 #include "skeleton/FormatError.h"
 
@@ -109,40 +107,47 @@ private:
 class DocumentReader : public nlohmann::detail::json_sax_dom_parser<Json> {
 public:
     DocumentReader(Json& document, std::vector<std::string>& animations)
-        : json_sax_dom_parser(document), animations_(animations) {}
+        : json_sax_dom_parser(document), document_(document), animations_(animations) {}
 
-    bool start_object(size_t size) {
-        if (!deeper()) return false;
-        keysAt_[depth_].clear();
-        return json_sax_dom_parser::start_object(size);
-    }
-    bool start_array(size_t size) { return deeper() && json_sax_dom_parser::start_array(size); }
+    bool start_object(size_t size) { return deeper() && json_sax_dom_parser::start_object(size) && opened(); }
+    bool start_array(size_t size) { return deeper() && json_sax_dom_parser::start_array(size) && opened(); }
     bool end_object() {
-        --depth_;
+        open_.pop_back();
         return json_sax_dom_parser::end_object();
     }
     bool end_array() {
-        --depth_;
+        open_.pop_back();
         return json_sax_dom_parser::end_array();
     }
 
     bool key(Json::string_t& name) {
-        if (!keysAt_[depth_].insert(name).second) throw FormatError("\"" + name + "\" comes twice");
+        if (open_.back()->contains(name)) throw FormatError("\"" + name + "\" comes twice");
         // Depth 1 is within the file's object, 2 within one of its members.
-        if (depth_ == 1) isInAnimations_ = name == "animations";
-        if (depth_ == 2 && isInAnimations_) animations_.push_back(name);
+        if (open_.size() == 1) isInAnimations_ = name == "animations";
+        if (open_.size() == 2 && isInAnimations_) animations_.push_back(name);
+        lastKey_ = name;
         return json_sax_dom_parser::key(name);
     }
 
 private:
-    bool deeper() {
-        if (depth_++ > kDeepestNesting) throw FormatError("nested too deeply");
+    bool deeper() const {
+        if (open_.size() > kDeepestNesting) throw FormatError("nested too deeply");
         return true;
     }
 
+    // Notes where the object or list just begun lies, which the library keeps to itself.
+    bool opened() {
+        Json* within = open_.empty() ? nullptr : open_.back();
+        open_.push_back(!within ? &document_ : within->is_array() ? &within->back() : &(*within)[lastKey_]);
+        return true;
+    }
+
+    Json& document_;
     std::vector<std::string>& animations_;
-    std::array<std::set<std::string, std::less<>>, kDeepestNesting + 2> keysAt_;  // of the objects now open
-    int depth_ = 0;
+    // The objects and lists now open, innermost last. A list grows only once what is open within it has ended, so
+    // the places stay good.
+    std::vector<Json*> open_;
+    std::string lastKey_;
     bool isInAnimations_ = false;
 };
 
