@@ -60,7 +60,9 @@ private:
         if (atlas_.page.empty()) {
             atlas_.page = name;
         } else {
-            region_ = &atlas_.regions[name];
+            const auto [region, isNew] = atlas_.regions.try_emplace(name);
+            if (!isNew) throw FormatError("the region \"" + name + "\" comes twice");
+            region_ = &region->second;
         }
     }
 

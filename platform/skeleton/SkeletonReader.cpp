@@ -102,38 +102,52 @@ private:
 };
 
 // Reads the file's objects as the library does, and notes the order of the animations, which the objects forget.
-// A file nested too deeply is refused as it is read.
+// A file nested too deeply, or with a key twice in one object, is refused as it is read: the objects would keep only
+// the last of its values.
 class DocumentReader : public nlohmann::detail::json_sax_dom_parser<Json> {
 public:
     DocumentReader(Json& document, std::vector<std::string>& animations)
-        : json_sax_dom_parser(document), animations_(animations) {}
+        : json_sax_dom_parser(document), document_(document), animations_(animations) {}
 
-    bool start_object(size_t size) { return deeper() && json_sax_dom_parser::start_object(size); }
-    bool start_array(size_t size) { return deeper() && json_sax_dom_parser::start_array(size); }
+    bool start_object(size_t size) { return deeper() && json_sax_dom_parser::start_object(size) && opened(); }
+    bool start_array(size_t size) { return deeper() && json_sax_dom_parser::start_array(size) && opened(); }
     bool end_object() {
-        --depth_;
+        open_.pop_back();
         return json_sax_dom_parser::end_object();
     }
     bool end_array() {
-        --depth_;
+        open_.pop_back();
         return json_sax_dom_parser::end_array();
     }
 
     bool key(Json::string_t& name) {
+        if (open_.back()->contains(name)) throw FormatError("\"" + name + "\" comes twice");
         // Depth 1 is within the file's object, 2 within one of its members.
-        if (depth_ == 1) isInAnimations_ = name == "animations";
-        if (depth_ == 2 && isInAnimations_) animations_.push_back(name);
+        if (open_.size() == 1) isInAnimations_ = name == "animations";
+        if (open_.size() == 2 && isInAnimations_) animations_.push_back(name);
+        lastKey_ = name;
         return json_sax_dom_parser::key(name);
     }
 
 private:
-    bool deeper() {
-        if (depth_++ > kDeepestNesting) throw FormatError("nested too deeply");
+    bool deeper() const {
+        if (open_.size() > kDeepestNesting) throw FormatError("nested too deeply");
         return true;
     }
 
+    // Notes where the object or list just begun lies, which the library keeps to itself.
+    bool opened() {
+        Json* within = open_.empty() ? nullptr : open_.back();
+        open_.push_back(!within ? &document_ : within->is_array() ? &within->back() : &(*within)[lastKey_]);
+        return true;
+    }
+
+    Json& document_;
     std::vector<std::string>& animations_;
-    int depth_ = 0;
+    // The objects and lists now open, innermost last. A list grows only once what is open within it has ended, so
+    // the places stay good.
+    std::vector<Json*> open_;
+    std::string lastKey_;
     bool isInAnimations_ = false;
 };
 
@@ -323,12 +337,11 @@ SkeletonData readSkeleton(std::string_view json, const Atlas& atlas) {
         data.slots[index].attachment = readAttachmentName(slots[index]["attachment"], data.slots[index]);
     }
 
-    const std::vector<std::pair<std::string, Field>> animations = animationsField.members();
-    for (const std::string& name : animationOrder) {
-        const auto animation = std::ranges::find(animations, name, &std::pair<std::string, Field>::first);
-        if (indexOf(data.animations, name) == kNone)
-            data.animations.push_back(AnimationReader(data).read(name, animation->second));
-    }
+    std::vector<std::pair<std::string, Field>> animations = animationsField.members();
+    const auto placeInFile = [&](const auto& animation) { return std::ranges::find(animationOrder, animation.first); };
+    std::ranges::sort(animations, {}, placeInFile);
+    for (const auto& [name, animation] : animations)
+        data.animations.push_back(AnimationReader(data).read(name, animation));
     return data;
 }
 

@@ -39,18 +39,39 @@ float seconds(const std::string& word) {
     return number(word, 0.0f, kLongestWait, "a number of seconds, up to a day");
 }
 
-engine::Vec2 point(Words words) {
-    return {number(words[0], -kFarthest, kFarthest, "a coordinate"),
-            number(words[1], -kFarthest, kFarthest, "a coordinate")};
+float coordinate(const std::string& word) {
+    return number(word, -kFarthest, kFarthest, "a coordinate");
 }
+
+engine::Vec2 point(Words words) {
+    return {coordinate(words[0]), coordinate(words[1])};
+}
+
+// Throws for a word that does not suit its place in a command's usage.
+void check(std::string_view kind, const std::string& word) {
+    if (kind == "F") finger(word);
+    if (kind == "N") animal(word);
+    if (kind == "SECONDS") seconds(word);
+    if (kind == "X" || kind == "Y") coordinate(word);
+}
+
+}  // namespace
 
 struct Command {
     std::string_view usage;  // the name, then one word for each argument
     void (*obey)(HeadlessGame& game, Words arguments);
 
     std::string_view name() const { return usage.substr(0, usage.find(' ')); }
-    std::size_t argumentCount() const { return std::ranges::count(usage, ' '); }
+    std::vector<std::string_view> argumentKinds() const {
+        std::vector<std::string_view> kinds;
+        for (std::size_t space = usage.find(' '); space != usage.npos; space = usage.find(' ', space + 1)) {
+            kinds.push_back(usage.substr(space + 1, usage.find(' ', space + 1) - space - 1));
+        }
+        return kinds;
+    }
 };
+
+namespace {
 
 constexpr std::array kCommands{
     Command{"open CLASS N", [](HeadlessGame& game, Words words) { game.open(words[0], animal(words[1])); }},
@@ -66,20 +87,6 @@ constexpr std::array kCommands{
     Command{"shot FILE", [](HeadlessGame& game, Words words) { game.saveShot(words[0]); }},
 };
 
-void obey(const std::string& line, HeadlessGame& game) {
-    std::istringstream stream(line);
-    const std::vector<std::string> words(std::istream_iterator<std::string>(stream), {});
-    if (words.empty() || words[0].starts_with('#')) return;
-
-    const auto command = std::ranges::find(kCommands, words[0], &Command::name);
-    if (command == kCommands.end()) throw std::invalid_argument("unknown command \"" + words[0] + "\"");
-    const Words arguments = Words(words).subspan(1);
-    if (arguments.size() != command->argumentCount()) {
-        throw std::invalid_argument("expected \"" + std::string(command->usage) + "\"");
-    }
-    command->obey(game, arguments);
-}
-
 void printNewEvents(support::Recorder& recorder, std::ostream& out) {
     for (const support::Event& event : recorder.events()) {
         out << engine::format("%.2f ", event.time) << event.text() << '\n';
@@ -90,12 +97,34 @@ void printNewEvents(support::Recorder& recorder, std::ostream& out) {
 
 }  // namespace
 
+std::string_view Line::name() const {
+    return command->name();
+}
+
+std::optional<Line> read(const std::string& text) {
+    std::istringstream stream(text);
+    std::vector<std::string> words(std::istream_iterator<std::string>(stream), {});
+    if (words.empty() || words[0].starts_with('#')) return std::nullopt;
+
+    const auto command = std::ranges::find(kCommands, words[0], &Command::name);
+    if (command == kCommands.end()) throw std::invalid_argument("unknown command \"" + words[0] + "\"");
+    words.erase(words.begin());
+    const std::vector<std::string_view> kinds = command->argumentKinds();
+    if (words.size() != kinds.size()) throw std::invalid_argument("expected \"" + std::string(command->usage) + "\"");
+    for (std::size_t i = 0; i < kinds.size(); ++i) check(kinds[i], words[i]);
+    return Line{&*command, std::move(words)};
+}
+
+void obey(const Line& line, HeadlessGame& game) {
+    line.command->obey(game, line.arguments);
+}
+
 void run(std::istream& script, HeadlessGame& game, std::ostream& events) {
     printNewEvents(game.recorder(), events);
     std::string line;
     for (int lineNumber = 1; std::getline(script, line); ++lineNumber) {
         try {
-            obey(line, game);
+            if (const std::optional<Line> read = replay::read(line)) obey(*read, game);
         } catch (const std::exception& error) {
             throw std::invalid_argument("line " + std::to_string(lineNumber) + ": " + error.what());
         }

@@ -49,6 +49,7 @@ public:
 private:
     PackedPng() = default;
     void readHeader(std::string_view header);
+    size_t storedSize() const;  // bytes, when unpacked
     std::optional<Bitmap> readRows() const;
 
     size_t width_ = 0;

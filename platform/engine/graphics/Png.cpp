@@ -20,6 +20,8 @@ constexpr std::string_view kRgbLayout{"\x08\x02\0\0\0", 5};
 constexpr std::string_view kRgbaLayout{"\x08\x06\0\0\0", 5};
 constexpr size_t kWord = 4;  // the bytes of a number, and of a chunk's name
 constexpr int kCompression = 6;
+// Each code of the packed data is at least two bits, and gives at most 258 bytes.
+constexpr size_t kMostUnpackedPerPackedByte = 258 * 4;
 
 // A row is stored as its difference from a prediction; its first byte says which.
 enum Filter : Byte { kNone, kLeft, kAbove, kAverage, kNearest };
@@ -137,6 +139,8 @@ std::optional<PackedPng> PackedPng::read(std::string_view file, std::string& rea
         reason = "is not a whole PNG picture";
     } else if (png.channels_ == 0 || !isSane(png.width_) || !isSane(png.height_)) {
         reason = "is not a plain RGB or RGBA picture of a usable size";
+    } else if (png.storedSize() > png.packedRows_.size() * kMostUnpackedPerPackedByte) {
+        reason = "claims more pixels than it holds";
     } else {
         return png;
     }
@@ -157,11 +161,16 @@ std::optional<Bitmap> PackedPng::unpack(std::string& reason) const {
     return bitmap;
 }
 
+// Each row begins with the byte that names its filter.
+size_t PackedPng::storedSize() const {
+    return height_ * (1 + width_ * channels_);
+}
+
 // The rows are unpacked into the far end of the bitmap's own memory, where the finished pixels never catch up with
 // them.
 std::optional<Bitmap> PackedPng::readRows() const {
     Bitmap bitmap;
-    const size_t rowSize = width_ * channels_, storedSize = height_ * (1 + rowSize);
+    const size_t rowSize = width_ * channels_, storedSize = this->storedSize();
     bitmap.width = static_cast<int>(width_);
     bitmap.height = static_cast<int>(height_);
     const size_t room = (width_ + 1) * height_;  // a column more, for the filters

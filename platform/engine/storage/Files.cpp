@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <set>
 #include <utility>
 
 #include "engine/base/Events.h"
@@ -31,6 +32,12 @@ struct Folders {
 Folders& folders() {
     static Folders instance;
     return instance;
+}
+
+// Names come from inside the assets too, and must not lead out of the game's folders.
+bool isPlainName(std::string_view name) {
+    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string_view::npos &&
+           name.find('\0') == std::string_view::npos;
 }
 
 fs::path locate(std::string_view name) {
@@ -69,6 +76,23 @@ fs::path draftOf(const fs::path& path, pid_t writer) {
     return path.string() + "." + std::to_string(writer) + ".tmp";
 }
 
+// Why the file could not be replaced, or nothing.
+std::string replace(const fs::path& path, std::string_view bytes) {
+    std::error_code error;
+    if (const fs::path folder = path.parent_path();
+        !folder.empty() && !fs::create_directories(folder, error) && error) {
+        return "cannot make its folder: " + error.message();
+    }
+    const fs::path draft = draftOf(path, ::getpid());
+    std::error_code ignored;
+    fs::remove(draft, ignored);
+    error = writeToDisk(draft, bytes);
+    if (!error) fs::rename(draft, path, error);
+    if (!error) return "";
+    fs::remove(draft, ignored);
+    return error.message();
+}
+
 }  // namespace
 
 void setAssetFolder(fs::path folder) {
@@ -88,6 +112,10 @@ void setSearchPaths(std::vector<fs::path> searched) {
 }
 
 std::optional<std::string> read(std::string_view name) {
+    if (!isPlainName(name)) {
+        reportMissing(name, "is not a plain file name");
+        return std::nullopt;
+    }
     std::string reason;
     std::optional<std::string> bytes = readPath(locate(name), reason);
     if (!bytes) reportMissing(name, reason);
@@ -111,17 +139,14 @@ std::optional<std::string> readPath(const fs::path& path, std::string& reason) {
 }
 
 bool writeAtomically(const fs::path& path, std::string_view bytes) {
-    const fs::path draft = draftOf(path, ::getpid());
-    std::error_code ignored;
-    fs::create_directories(path.parent_path(), ignored);
-    fs::remove(draft, ignored);
-
-    std::error_code error = writeToDisk(draft, bytes);
-    if (!error) fs::rename(draft, path, error);
-    if (!error) return true;
-
-    fs::remove(draft, ignored);
-    log::warn("Cannot write %s: %s", path.c_str(), error.message().c_str());
+    // A lasting failure is logged when it begins, and again only if it comes back after a success.
+    static std::set<fs::path> failing;
+    const std::string reason = replace(path, bytes);
+    if (reason.empty()) {
+        failing.erase(path);
+        return true;
+    }
+    if (failing.insert(path).second) log::warn("Cannot write %s: %s", path.c_str(), reason.c_str());
     return false;
 }
 

@@ -15,7 +15,8 @@ void setWritableFolder(std::filesystem::path folder);
 const std::filesystem::path& writableFolder();
 void setSearchPaths(std::vector<std::filesystem::path> searched);
 
-// The bytes of the first regular file of that name. A failure is reported as missing.
+// The bytes of the first regular file of that name, which is a plain file name: no folder, not absolute.
+// A failure is reported as missing.
 std::optional<std::string> read(std::string_view name);
 
 // The bytes of the file at that very path, or nothing and the reason. Reports nothing.

@@ -1,6 +1,8 @@
 #include "engine/storage/Store.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -47,13 +49,37 @@ Json toJson(const Value& value) {
     return std::visit([](auto held) { return Json(held); }, value);
 }
 
+// The parser refuses the whole text for one number too large for a double. Such a number is read as null, a damaged
+// value, so that it costs only its own key.
+std::string withHugeNumbersAsNull(std::string_view text) {
+    std::string kept;
+    kept.reserve(text.size());
+    for (size_t start = 0, end = 0; start < text.size(); start = end) {
+        const char first = text[start];
+        end = start + 1;
+        if (first == '"') {
+            while (end < text.size() && text[end] != '"') end += text[end] == '\\' ? 2 : 1;
+            end = std::min(end + 1, text.size());
+        } else if (first == '-' || (first >= '0' && first <= '9')) {
+            end = std::min(text.find_first_not_of("0123456789+-.eE", start), text.size());
+            const std::string number(text.substr(start, end - start));
+            if (std::isinf(std::strtod(number.c_str(), nullptr))) {
+                kept += "null";
+                continue;
+            }
+        }
+        kept += text.substr(start, end - start);
+    }
+    return kept;
+}
+
 Values load(const std::filesystem::path& file) {
     std::error_code error;
     if (!std::filesystem::exists(file, error)) return {};
 
     std::string reason = "the file is damaged";
     const std::optional<std::string> text = files::readPath(file, reason);
-    const Json json = text ? Json::parse(*text, nullptr, /*allow_exceptions=*/false) : Json();
+    const Json json = text ? Json::parse(withHugeNumbersAsNull(*text), nullptr, /*allow_exceptions=*/false) : Json();
     if (!json.is_object()) {
         log::warn("Cannot read %s: %s; starting afresh", file.c_str(), reason.c_str());
         return {};

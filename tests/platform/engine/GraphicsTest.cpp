@@ -141,7 +141,8 @@ TEST_F(Graphics, ASavedTextureIsUprightAndKeepsItsAlpha) {
     const auto texture = textureWithQuarters();
     ASSERT_TRUE(texture->saveToFile(dataFolder() / "saved.png"));
     addSprite("mist.png");
-    addSprite((dataFolder() / "saved.png").string());
+    files::setSearchPaths({dataFolder()});  // as the game finds what it saved
+    addSprite("saved.png");
     EXPECT_THAT(quarters(), ElementsAre(kRed, kGreen, kBlue, IsColor({128, 128, 128})));
 
     EXPECT_FALSE(texture->saveToFile(dataFolder() / "saved.png" / "inside.png"));

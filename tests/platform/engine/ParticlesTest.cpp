@@ -73,5 +73,17 @@ TEST_F(Particles, BadFilesAreLoggedOnceAndEmitNothing) {
     EXPECT_THAT(recorder().logLines(), SizeIs(bad.size()));
 }
 
+TEST_F(Particles, ATextureFromOutsideTheGamesFoldersIsRefused) {
+    const TemporaryFolder elsewhere;
+    Bitmap dot(4, 4);
+    std::ranges::fill(dot.pixels, kWhite);
+    elsewhere.write("dot.png", dot.toPng());
+    const std::string name = "../" + elsewhere.path().filename().string() + "/dot.png";
+    expectMissing(name);
+    emit({{"textureFileName", name}, {"duration", "-1"}});
+    wait(0.2f);
+    EXPECT_EQ(picture().at({100, 100}), kBlack);
+}
+
 }  // namespace
 }  // namespace engine

@@ -62,5 +62,16 @@ TEST(Png, RefusesAWholeFileWhoseHeaderMisleads) {
     EXPECT_FALSE(read(Bitmap(Bitmap::kLargestSide + 1, 1).toPng()));
 }
 
+// Its pixels are not unpacked, nor room made for them, when the packed data could never fill them.
+TEST(Png, BelievesAClaimedSizeOnlyAsFarAsTheFileCanHoldIt) {
+    constexpr size_t kHeaderEnd = 33;
+    const std::string largest = Bitmap(Bitmap::kLargestSide, Bitmap::kLargestSide).toPng();
+    const std::string small = Bitmap(4, 4).toPng();
+    std::string reason;
+    EXPECT_FALSE(PackedPng::read(largest.substr(0, kHeaderEnd) + small.substr(kHeaderEnd), reason));
+    EXPECT_EQ(reason, "claims more pixels than it holds");
+    EXPECT_EQ(read(largest).value().pixels.size(), size_t{Bitmap::kLargestSide} * Bitmap::kLargestSide);
+}
+
 }  // namespace
 }  // namespace engine

@@ -60,6 +60,21 @@ TEST_F(Storage, PipesFoldersAndHugeFilesAreNotRead) {
                 ElementsAre(StartsWith("pipe"), StartsWith("folder"), StartsWith("huge"), StartsWith("absent")));
 }
 
+TEST_F(Storage, ANameThatWouldLeadOutOfTheGamesFoldersIsRefusedAndLoggedOnce) {
+    const support::TemporaryFolder elsewhere;
+    elsewhere.write("secret", "private");
+    const std::string names[] = {"../" + elsewhere.path().filename().string() + "/secret",
+                                 (elsewhere.path() / "secret").string(),
+                                 "/dev/zero",
+                                 "",
+                                 ".",
+                                 ".."};
+    for (int round = 0; round < 2; ++round) {
+        for (const std::string& name : names) EXPECT_FALSE(files::read(name)) << name;
+    }
+    EXPECT_THAT(recorder_.logLines(), AllOf(SizeIs(std::size(names)), Each(HasSubstr(": is not a plain file name"))));
+}
+
 TEST_F(Storage, ValuesOutliveTheRunEvenWithoutAFlush) {
     store::setBool("flag", true);
     store::setInt("count", -7);
@@ -84,7 +99,7 @@ TEST_F(Storage, AFlushWithNothingChangedWritesNothing) {
 }
 
 TEST_F(Storage, ADamagedStoreReadsAsDefaultsAndIsLogged) {
-    for (const std::string text : {"", "{\"count\": 5", "[5]", "\xff\xfe", "{\"count\": 1e999}"}) {
+    for (const std::string text : {"", "{\"count\": 5", "[5]", "\xff\xfe", "{\"count\": 5e}"}) {
         recorder_.clear();
         openStoreHolding(text);
         EXPECT_EQ(store::getInt("count", 1), 1) << text;
@@ -94,10 +109,11 @@ TEST_F(Storage, ADamagedStoreReadsAsDefaultsAndIsLogged) {
 
 TEST_F(Storage, AStrangeValueReadsAsTheFallbackAndSparesTheOthers) {
     const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
-    for (const std::string& value : support::Names{"true", "2.5", "\"5\"", "4294967301", "null", deep}) {
-        openStoreHolding("{\"good\": 3, \"count\": " + value + "}");
+    for (const std::string& value :
+         support::Names{"true", "2.5", "\"5\"", "4294967301", "null", deep, "1e400", "-1e400", "[1e400]"}) {
+        openStoreHolding("{\"good\": 3, \"count\": " + value + ", \"last\": 4}");
         EXPECT_EQ(store::getInt("count", 1), 1) << value.substr(0, 20);
-        EXPECT_EQ(store::getInt("good"), 3);
+        EXPECT_EQ(store::getInt("good") + store::getInt("last"), 7) << value.substr(0, 20);
         store::setBool("flag", true);
     }
 }
@@ -124,14 +140,34 @@ TEST_F(Storage, AFullDiskKeepsTheOldFileAndTheNextFlushTriesAgain) {
     EXPECT_EQ(store::getInt("count"), 2);
 }
 
-TEST_F(Storage, PlayGoesOnWhenTheFolderCannotBeWritten) {
+TEST_F(Storage, PlayGoesOnWhenTheFolderCannotBeWrittenAndTheLogSaysWhyOnceUntilItCanBe) {
+    const auto flushes = [](int count) {
+        for (int value = 1; value <= count; ++value) {
+            store::setInt("count", value);
+            store::flush();
+        }
+        EXPECT_EQ(store::getInt("count"), count);
+    };
     data_.write("file", "");
-    files::setWritableFolder(data_.path() / "file" / "folder");
-    reopen();
-    store::setInt("count", 2);
-    store::flush();
-    EXPECT_EQ(store::getInt("count"), 2);
-    EXPECT_THAT(recorder_.logLines(), ElementsAre(HasSubstr("file/folder/progress.json")));
+    fs::create_directory_symlink(data_.path() / "nowhere", data_.path() / "link");
+    const struct {
+        std::string folder;
+        const char* reason;
+    } cases[] = {{"file/folder", "Not a directory"}, {"link/folder", "cannot make its folder: File exists"}};
+    for (const auto& [folder, reason] : cases) {
+        recorder_.clear();
+        files::setWritableFolder(data_.path() / folder);
+        reopen();
+        flushes(3);
+        EXPECT_THAT(recorder_.logLines(),
+                    ElementsAre(AllOf(HasSubstr(folder + "/progress.json: "), HasSubstr(reason))));
+    }
+
+    fs::create_directory(data_.path() / "nowhere");
+    flushes(2);
+    fs::remove_all(data_.path() / "nowhere");
+    flushes(2);
+    EXPECT_EQ(recorder_.logLines().size(), 2u);
 }
 
 TEST_F(Storage, OpeningClearsAwayOnlyTheDraftsOfProcessesThatAreGone) {

@@ -54,8 +54,13 @@ TEST_F(SkeletonNodeTest, FilesAreSharedWhileInUseAndThenLetGo) {
 TEST_F(SkeletonNodeTest, WhatIsMissingOrMalformedIsLoggedOnceAndDoesNoHarm) {
     writeFile("Torn.json", R"({"bones": [{"na)");
     writeFile("Torn.atlas", "Flag.png\nsize: 40, 20\n");
+    // The objects keep only the last of the two, which lacks the first's animations.
+    writeFile("Twice.json",
+              R"({"bones": [{"name": "root"}], "animations": {"Hoist": {}}, "animations": {"Lower": {}}})");
+    writeFile("Twice.atlas", "Flag.png\nsize: 40, 20\n");
     for (int round = 0; round < 2; ++round) {
-        for (const auto& node : {SkeletonNode::create("Absent"), SkeletonNode::create("Torn")}) {
+        for (const auto& node :
+             {SkeletonNode::create("Absent"), SkeletonNode::create("Torn"), SkeletonNode::create("Twice")}) {
             add(node)->addAnimation(0, "Hoist", true);
             EXPECT_TRUE(node->boundingBox().isEmpty());
         }
@@ -63,8 +68,9 @@ TEST_F(SkeletonNodeTest, WhatIsMissingOrMalformedIsLoggedOnceAndDoesNoHarm) {
         frame();
         shot();
     }
-    EXPECT_EQ(recorder().logLines().size(), 3u);
-    for (const char* name : {"Absent.atlas", "Torn.json", "Flag.json#Lower"}) expectMissing(name);
+    EXPECT_EQ(recorder().logLines().size(), 4u);
+    EXPECT_THAT(recorder().logLines(), testing::Contains(testing::HasSubstr("Twice.json: \"animations\" comes twice")));
+    for (const char* name : {"Absent.atlas", "Torn.json", "Twice.json", "Flag.json#Lower"}) expectMissing(name);
 }
 
 }  // namespace

@@ -174,6 +174,10 @@ TEST(SkeletonReader, RefusesWhatItCannotPlayAndSaysWhere) {
     }
     EXPECT_THAT([] { readSkeleton(std::string(40, '[') + std::string(40, ']'), readAtlas(kAtlas)); },
                 ThrowsMessage<FormatError>(HasSubstr("nested too deeply")));
+    std::string twice = kRobot;
+    twice.insert(twice.find("\"value\": 90"), "\"time\": 2, ");
+    EXPECT_THAT([&] { readSkeleton(twice, readAtlas(kAtlas)); },
+                ThrowsMessage<FormatError>(HasSubstr("\"time\" comes twice")));
 }
 
 TEST(SkeletonReader, AnyValueOfAnyTypeAnywhereIsEitherPlayedOrRefused) {
@@ -199,7 +203,8 @@ TEST(Atlas, RefusesWhatItCannotDraw) {
     const std::string good = kAtlas;
     for (const std::string& text :
          {std::string(), good + "rotate: 90\n", good + "bounds: 60, 0, 8, 8\n", good + "bounds: 1, 2, 3\n",
-          good + "bounds: 0, 0, 99999999999, 1\n", good + "foot\n", good + "\nSecond.png\nsize: 8, 8\n"}) {
+          good + "bounds: 0, 0, 99999999999, 1\n", good + "foot\n", good + "\nSecond.png\nsize: 8, 8\n",
+          good + "hand\nbounds: 0, 0, 1, 1\n"}) {
         EXPECT_THROW(readAtlas(text), FormatError) << text;
     }
 }

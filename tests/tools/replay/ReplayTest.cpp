@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 
 #include "engine/graphics/Bitmap.h"
+#include "engine/storage/Files.h"
 #include "support/TemporaryFolder.h"
 
 namespace {
@@ -81,6 +82,29 @@ TEST_F(Replay, ABadLineEndsTheRunWithItsNumberAndReason) {
         EXPECT_THAT(outcome.errors, AllOf(HasSubstr("line 2"), HasSubstr(reason)));
         EXPECT_THAT(outcome.events, Not(HasSubstr(" host "))) << line;
     }
+}
+
+// Files in the writable folder are looked up before the game's own.
+TEST_F(Replay, AHostileWritableFolderCostsOnlyTheFilesItReplacesAndEachIsLoggedOnce) {
+    std::string reason;
+    const auto baked = [&](const char* name) {
+        return engine::files::readPath(std::filesystem::path(ASSET_FOLDER) / name, reason).value();
+    };
+    // The objects keep only the last of the two lists, which lacks the first's animations.
+    std::string json = baked("Ant.json");
+    json.insert(json.find('{') + 1, R"("animations": {"Extra": {"bones": {}}, "More": {"bones": {}}},)");
+    const std::string atlas = baked("Ant.atlas");
+    std::filesystem::create_directory(folder_.path() / "data");
+    folder_.write("data/Ant.json", json);
+    folder_.write("data/Ant.atlas", "../Ant.png" + atlas.substr(atlas.find('\n')));
+    folder_.write("Ant.png", baked("Ant.png"));
+
+    const Outcome outcome = replay("open FlashCard 1\nwait 1\nopen FlashCard 1\nwait 1\n", "--data data");
+    EXPECT_EQ(outcome.status, 0);
+    EXPECT_THAT(outcome.events, AllOf(HasSubstr(" missing ../Ant.png\n"), HasSubstr(" missing Ant.json\n")));
+    EXPECT_THAT(outcome.errors, AllOf(HasSubstr("../Ant.png: is not a plain file name"),
+                                      HasSubstr("Ant.json: \"animations\" comes twice")));
+    EXPECT_EQ(std::ranges::count(outcome.errors, '\n'), 2) << outcome.errors;
 }
 
 TEST_F(Replay, RefusesBadOptions) {
