@@ -14,22 +14,23 @@ fs::path pathInEnvironment(const char* variable) {
     return value ? value : "";
 }
 
-// Both folders are named from the parent of the program's own.
-fs::path installedOrBuilt(const char* installedParent, const char* built) {
+// The parent of the program's own folder: the build folder, or the prefix that the game is installed under.
+fs::path programRoot() {
     std::error_code error;
-    const fs::path root = fs::read_symlink("/proc/self/exe", error).parent_path().parent_path();
-    const fs::path installed = root / installedParent / kFolderName;
-    return fs::is_directory(installed, error) ? installed : root / built;
+    return fs::read_symlink("/proc/self/exe", error).parent_path().parent_path();
 }
 
 }  // namespace
 
+// The build keeps its libraries where an install puts them.
 fs::path gameLibrary() {
-    return installedOrBuilt("lib", "lib") / "libgame.so";
+    return programRoot() / "lib" / kFolderName / "libgame.so";
 }
 
 fs::path assetFolder() {
-    return installedOrBuilt("share", "assets");
+    std::error_code error;
+    const fs::path installed = programRoot() / "share" / kFolderName;
+    return fs::is_directory(installed, error) ? installed : programRoot() / "assets";
 }
 
 fs::path dataFolder() {
