@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "engine/app/Director.h"
@@ -22,9 +24,9 @@ std::pair<int, int> pixelsOf(const Window& window) {
 
 }  // namespace
 
-Runtime::Runtime(const Window& window, const Setup& setup) : window_(window) {
-    const auto [width, height] = pixelsOf(window);
-    if (!director().open(width, height)) throw std::runtime_error("Cannot draw with this graphics driver");
+Runtime::Runtime(const Window& window, const Setup& setup) : window_(window), shape_(setup.shape) {
+    followWindowSize();
+    if (!director().open()) throw std::runtime_error("Cannot draw with this graphics driver");
     seedRandom(setup.seed);
     files::setAssetFolder(setup.assets);
     files::setWritableFolder(setup.data);
@@ -40,8 +42,26 @@ Runtime::~Runtime() {
 }
 
 void Runtime::followWindowSize() {
-    const auto [width, height] = pixelsOf(window_);
-    director().resize(width, height);
+    windowPixels_ = pixelsOf(window_);
+    const auto [width, height] = windowPixels_;
+    shown_ = {.width = width, .height = height};
+    if (shape_ > 0) {
+        shown_.width = std::clamp(static_cast<int>(std::lround(height * shape_)), 1, std::max(1, width));
+        shown_.height = std::clamp(static_cast<int>(std::lround(shown_.width / shape_)), 1, std::max(1, height));
+        shown_.left = (width - shown_.width) / 2;
+        shown_.bottom = (height - shown_.height) / 2;
+    }
+    director().resize(shown_.width, shown_.height, shown_.left, shown_.bottom);
+}
+
+Vec2 Runtime::designPoint(float across, float down) const {
+    const auto [width, height] = windowPixels_;
+    const Size design = director().winSize();
+    const float x =
+        (across * static_cast<float>(width) - static_cast<float>(shown_.left)) / static_cast<float>(shown_.width);
+    const float y = ((1 - down) * static_cast<float>(height) - static_cast<float>(shown_.bottom)) /
+                    static_cast<float>(shown_.height);
+    return {x * design.width, y * design.height};
 }
 
 void Runtime::setInBackground(bool inBackground) {
