@@ -3,6 +3,7 @@
 #include <fstream>
 #include <regex>
 
+#include "engine/graphics/Bitmap.h"
 #include "support/Command.h"
 #include "support/TemporaryFolder.h"
 
@@ -52,6 +53,13 @@ std::vector<std::string> searchPathOf(const fs::path& file) {
     return places;
 }
 
+void install(const support::TemporaryFolder& prefix) {
+    ASSERT_EQ(runCommand(quoted(CMAKE_PROGRAM) + " --install " + quoted(kBuild) + " --prefix " + quoted(prefix.path()) +
+                         " >/dev/null")
+                  .status,
+              0);
+}
+
 void plantLibraries(const support::TemporaryFolder& folder) {
     for (const char* name : {"libjemalloc.so.2", "libplatform.so", "libgame.so", "libspeaker.so", "libSDL2-2.0.so.0"}) {
         fs::copy_file(PLANTED_LIBRARY, folder.path() / name);
@@ -88,14 +96,34 @@ TEST(Program, LoadsNoLibraryLeftInTheFolderItIsStartedFrom) {
 
 TEST(Program, InstalledItRunsFromAnyFolder) {
     const support::TemporaryFolder prefix, elsewhere;
-    ASSERT_EQ(runCommand(quoted(CMAKE_PROGRAM) + " --install " + quoted(kBuild) + " --prefix " + quoted(prefix.path()) +
-                         " >/dev/null")
-                  .status,
-              0);
+    install(prefix);
     plantLibraries(elsewhere);
     EXPECT_EQ(startWithoutDisplay(prefix.path() / "bin/ant-to-zebra", elsewhere), 1);
     EXPECT_THAT(elsewhere.read("errors"), MatchesRegex("[^\n]*no display[^\n]*\n"));
     EXPECT_FALSE(fs::exists(elsewhere.path() / "planted-library-ran"));
+}
+
+TEST(Program, InstalledItHasAnEntryInTheMenuWithItsPicture) {
+    const support::TemporaryFolder prefix;
+    install(prefix);
+    const fs::path entry = prefix.path() / "share/applications/ant-to-zebra.desktop";
+    EXPECT_THAT(prefix.read("share/applications/ant-to-zebra.desktop"),
+                AllOf(HasSubstr("\nExec=ant-to-zebra\n"), HasSubstr("\nIcon=ant-to-zebra\n")));
+    EXPECT_TRUE(fs::exists(prefix.path() / "bin/ant-to-zebra"));
+    for (const int size : {16, 24, 32, 48, 64, 128, 256, 512}) {
+        const std::string name = std::to_string(size) + "x" + std::to_string(size);
+        std::string reason;
+        const std::optional<engine::Bitmap> icon =
+            engine::Bitmap::fromPng(prefix.read("share/icons/hicolor/" + name + "/apps/ant-to-zebra.png"), reason);
+        ASSERT_TRUE(icon) << name << ": " << reason;
+        EXPECT_EQ(icon->width, size);
+        EXPECT_EQ(icon->height, size);
+    }
+    if (runCommand("command -v desktop-file-validate >/dev/null").status != 0) {
+        GTEST_SKIP() << "desktop-file-validate is not installed";
+    }
+    // It says nothing of an entry that is valid and follows every hint.
+    EXPECT_EQ(runCommand("desktop-file-validate " + quoted(entry) + " 2>&1"), (support::Outcome{0, ""}));
 }
 
 }  // namespace

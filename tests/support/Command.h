@@ -12,6 +12,8 @@ namespace support {
 struct Outcome {
     int status = -1;     // the exit status, or 128 plus the signal that ended it
     std::string output;  // what it wrote to its standard output
+
+    bool operator==(const Outcome&) const = default;
 };
 
 Outcome runCommand(const std::string& command);
