@@ -42,16 +42,19 @@ Runtime::~Runtime() {
 }
 
 void Runtime::followWindowSize() {
-    windowPixels_ = pixelsOf(window_);
-    const auto [width, height] = windowPixels_;
-    shown_ = {.width = width, .height = height};
-    if (shape_ > 0) {
-        shown_.width = std::clamp(static_cast<int>(std::lround(height * shape_)), 1, std::max(1, width));
-        shown_.height = std::clamp(static_cast<int>(std::lround(shown_.width / shape_)), 1, std::max(1, height));
-        shown_.left = (width - shown_.width) / 2;
-        shown_.bottom = (height - shown_.height) / 2;
-    }
+    const auto [width, height] = pixelsOf(window_);
+    windowPixels_ = {std::max(1, width), std::max(1, height)};
+    shown_ = largestPart(windowPixels_.first, windowPixels_.second, shape_);
     director().resize(shown_.width, shown_.height, shown_.left, shown_.bottom);
+}
+
+// Centred, and all of the window when no shape is asked for.
+Runtime::Part Runtime::largestPart(int width, int height, float shape) {
+    if (shape <= 0) return {.width = width, .height = height};
+    const int partWidth = std::clamp(static_cast<int>(std::lround(static_cast<float>(height) * shape)), 1, width);
+    const int partHeight = std::clamp(static_cast<int>(std::lround(static_cast<float>(partWidth) / shape)), 1, height);
+    return {
+        .left = (width - partWidth) / 2, .bottom = (height - partHeight) / 2, .width = partWidth, .height = partHeight};
 }
 
 Vec2 Runtime::designPoint(float across, float down) const {

@@ -47,9 +47,12 @@ private:
         int height = 1;
     };
 
+    // The largest part of a window of that many pixels that has the shape.
+    static Part largestPart(int width, int height, float shape);
+
     const Window& window_;
     float shape_ = 0;
-    std::pair<int, int> windowPixels_;
+    std::pair<int, int> windowPixels_{1, 1};
     Part shown_;
     bool isInBackground_ = false;
 };
