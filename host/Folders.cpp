@@ -14,23 +14,22 @@ fs::path pathInEnvironment(const char* variable) {
     return value ? value : "";
 }
 
-// The parent of the program's own folder: the build folder, or the prefix that the game is installed under.
-fs::path programRoot() {
+// Both folders are named from the parent of the program's own.
+fs::path installedOrBuilt(const char* installedParent, const char* built) {
     std::error_code error;
-    return fs::read_symlink("/proc/self/exe", error).parent_path().parent_path();
+    const fs::path root = fs::read_symlink("/proc/self/exe", error).parent_path().parent_path();
+    const fs::path installed = root / installedParent / kFolderName;
+    return fs::is_directory(installed, error) ? installed : root / built;
 }
 
 }  // namespace
 
-// The build keeps its libraries where an install puts them.
 fs::path gameLibrary() {
-    return programRoot() / "lib" / kFolderName / "libgame.so";
+    return installedOrBuilt("lib", "lib") / "libgame.so";
 }
 
 fs::path assetFolder() {
-    std::error_code error;
-    const fs::path installed = programRoot() / "share" / kFolderName;
-    return fs::is_directory(installed, error) ? installed : programRoot() / "assets";
+    return installedOrBuilt("share", "assets");
 }
 
 fs::path dataFolder() {

@@ -33,7 +33,7 @@ bool isProgramOrLibrary(const fs::path& file) {
 
 std::vector<fs::path> builtFiles() {
     std::vector<fs::path> files;
-    for (const fs::path& folder : {kBuild / "bin", kBuild / "lib/ant-to-zebra"}) {
+    for (const fs::path& folder : {kBuild / "bin", kBuild / "lib"}) {
         for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
             if (isProgramOrLibrary(entry.path())) files.push_back(entry.path());
         }
@@ -75,13 +75,13 @@ TEST(Program, WithoutADisplayItSaysSoInOneLineAndFails) {
 // An empty or relative place would be taken from the folder that the program is started in.
 TEST(Program, EveryBuiltFileLooksForLibrariesOnlyBesideItself) {
     const std::vector<fs::path> files = builtFiles();
-    ASSERT_THAT(files, IsSupersetOf({fs::path(GAME_PROGRAM), kBuild / "lib/ant-to-zebra/libgame.so"}));
+    ASSERT_THAT(files, IsSupersetOf({fs::path(GAME_PROGRAM), kBuild / "lib/libgame.so"}));
     for (const fs::path& file : files) {
         for (const std::string& place : searchPathOf(file)) {
             EXPECT_THAT(place, MatchesRegex("\\$ORIGIN(/.*)?|/.+")) << file;
         }
     }
-    EXPECT_THAT(searchPathOf(GAME_PROGRAM), ElementsAre("$ORIGIN/../lib/ant-to-zebra"));
+    EXPECT_THAT(searchPathOf(GAME_PROGRAM), ElementsAre("$ORIGIN/../lib/ant-to-zebra", "$ORIGIN/../lib"));
 }
 
 TEST(Program, LoadsNoLibraryLeftInTheFolderItIsStartedFrom) {
