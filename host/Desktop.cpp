@@ -12,6 +12,7 @@
 #include "engine/base/Log.h"
 #include "engine/storage/Files.h"
 #include "host/Folders.h"
+#include "host/WindowLoss.h"
 
 namespace host {
 namespace {
@@ -23,6 +24,7 @@ using Seconds = std::chrono::duration<float>;
 constexpr const char* kTitle = "Ant to Zebra";
 constexpr int kWidth = 1024;
 constexpr int kHeight = 768;
+constexpr float kShape = 4.0f / 3;     // the game is drawn for this; a window of another shape has bands around it
 constexpr int kShrinkLimit = 4;        // the window may shrink to a quarter
 constexpr float kLongestStep = 0.25f;  // seconds; after a stall the game goes on from where it was
 constexpr Fingers::Contact kMouse{.device = SDL_MOUSE_TOUCHID};
@@ -57,30 +59,33 @@ engine::Window openWindow(const engine::SurfaceAttributes& surface) {
     engine::audio::open();
     SDL_SetWindowMinimumSize(window.handle(), kWidth / kShrinkLimit, kHeight / kShrinkLimit);
     setIcon(window);
+    watchForLoss(window.handle());
     SDL_StopTextInput();
     return window;
 }
 
-// From shares of the window, counted from its top left.
-// A dragging mouse can leave the window. It stops at the edge, or a tool could be left where nobody can reach it.
-Vec2 designPoint(float across, float down) {
+bool isOnPicture(Vec2 point) {
     const engine::Size design = director().winSize();
-    return {std::clamp(across, 0.0f, 1.0f) * design.width, std::clamp(1 - down, 0.0f, 1.0f) * design.height};
+    return point.x >= 0 && point.x <= design.width && point.y >= 0 && point.y <= design.height;
+}
+
+// A dragging finger can leave the picture, and the mouse the window. It stops at the edge, or a tool could be left
+// where nobody can reach it.
+Vec2 keptOnPicture(Vec2 point) {
+    const engine::Size design = director().winSize();
+    return {std::clamp(point.x, 0.0f, design.width), std::clamp(point.y, 0.0f, design.height)};
 }
 
 Fingers::Contact contactOf(const SDL_TouchFingerEvent& touch) {
     return {.device = touch.touchId, .id = touch.fingerId};
 }
 
-Vec2 pointOf(const SDL_TouchFingerEvent& touch) {
-    return designPoint(touch.x, touch.y);
-}
-
 }  // namespace
 
 Desktop::Desktop(engine::Application& game)
     : window_(openWindow(game.surfaceAttributes())),
-      runtime_(window_, {.assets = assetFolder(), .data = dataFolder(), .seed = std::random_device()()}),
+      runtime_(window_,
+               {.assets = assetFolder(), .data = dataFolder(), .seed = std::random_device()(), .shape = kShape}),
       fingers_([this](const FingerEvent& event) { activity_.hear(event); }) {
     if (!game.launch()) throw std::runtime_error("The game did not launch");
     SDL_ShowWindow(window_.handle());
@@ -99,10 +104,12 @@ void Desktop::run() {
             keepPace();
         }
         for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
+        if (isWindowLost()) activity_.finish();
     }
 }
 
 void Desktop::handle(const SDL_Event& event) {
+    hear(event);
     switch (event.type) {
         case SDL_QUIT: activity_.finish(); break;
         case SDL_WINDOWEVENT: handleWindowEvent(event.window); break;
@@ -110,17 +117,16 @@ void Desktop::handle(const SDL_Event& event) {
             if (event.key.keysym.sym == SDLK_ESCAPE) activity_.pressBack();
             break;
         case SDL_MOUSEBUTTONDOWN:
-            if (event.button.button == SDL_BUTTON_LEFT)
-                fingers_.press(kMouse, mousePoint(event.button.x, event.button.y));
+            if (event.button.button == SDL_BUTTON_LEFT) press(kMouse, mousePoint(event.button.x, event.button.y));
             break;
         case SDL_MOUSEBUTTONUP:
             if (event.button.button == SDL_BUTTON_LEFT)
-                fingers_.release(kMouse, mousePoint(event.button.x, event.button.y));
+                fingers_.release(kMouse, keptOnPicture(mousePoint(event.button.x, event.button.y)));
             break;
-        case SDL_MOUSEMOTION: fingers_.move(kMouse, mousePoint(event.motion.x, event.motion.y)); break;
-        case SDL_FINGERDOWN: fingers_.press(contactOf(event.tfinger), pointOf(event.tfinger)); break;
-        case SDL_FINGERMOTION: fingers_.move(contactOf(event.tfinger), pointOf(event.tfinger)); break;
-        case SDL_FINGERUP: fingers_.release(contactOf(event.tfinger), pointOf(event.tfinger)); break;
+        case SDL_MOUSEMOTION: fingers_.move(kMouse, keptOnPicture(mousePoint(event.motion.x, event.motion.y))); break;
+        case SDL_FINGERDOWN: press(contactOf(event.tfinger), touchPoint(event.tfinger)); break;
+        case SDL_FINGERMOTION: fingers_.move(contactOf(event.tfinger), keptOnPicture(touchPoint(event.tfinger))); break;
+        case SDL_FINGERUP: fingers_.release(contactOf(event.tfinger), keptOnPicture(touchPoint(event.tfinger))); break;
     }
 }
 
@@ -158,10 +164,20 @@ void Desktop::keepPace() {
     std::this_thread::sleep_until(nextFrame_);
 }
 
+// A finger that comes down on a band beside the picture touches nothing.
+void Desktop::press(Fingers::Contact contact, Vec2 point) {
+    if (isOnPicture(point)) fingers_.press(contact, point);
+}
+
 Vec2 Desktop::mousePoint(int x, int y) const {
     int width = 1, height = 1;
     SDL_GetWindowSize(window_.handle(), &width, &height);
-    return designPoint(static_cast<float>(x) / width, static_cast<float>(y) / height);
+    return runtime_.designPoint(static_cast<float>(x) / static_cast<float>(width),
+                                static_cast<float>(y) / static_cast<float>(height));
+}
+
+Vec2 Desktop::touchPoint(const SDL_TouchFingerEvent& touch) const {
+    return runtime_.designPoint(touch.x, touch.y);
 }
 
 }  // namespace host

@@ -8,6 +8,7 @@
 
 union SDL_Event;
 struct SDL_WindowEvent;
+struct SDL_TouchFingerEvent;
 
 namespace host {
 
@@ -26,7 +27,10 @@ private:
     void sleepInBackground();
     void showFrame();
     void keepPace();
+    void press(Fingers::Contact contact, engine::Vec2 point);
+    // In design units; on a band beside the picture, outside the design area.
     engine::Vec2 mousePoint(int x, int y) const;
+    engine::Vec2 touchPoint(const SDL_TouchFingerEvent& touch) const;
 
     engine::Window window_;
     engine::Runtime runtime_;

@@ -21,8 +21,7 @@ void Director::replaceScene(Ref<Scene> scene) {
     next_ = std::move(scene);
 }
 
-bool Director::open(int pixelsWide, int pixelsHigh) {
-    resize(pixelsWide, pixelsHigh);
+bool Director::open() {
     return renderer::open();
 }
 
@@ -36,9 +35,11 @@ void Director::close() {
     isAnimating_ = true;
 }
 
-void Director::resize(int pixelsWide, int pixelsHigh) {
+void Director::resize(int pixelsWide, int pixelsHigh, int left, int bottom) {
     pixelsWide_ = std::max(1, pixelsWide);
     pixelsHigh_ = std::max(1, pixelsHigh);
+    left_ = left;
+    bottom_ = bottom;
 }
 
 void Director::addCache(void (*release)()) {
@@ -68,6 +69,7 @@ Bitmap Director::screenshot() {
     return picture;
 }
 
+// Clears the whole window, the bands beside the game's part too.
 void Director::drawScene() {
     renderer::clear(kBlack);
     if (running_) running_->visit();

@@ -26,14 +26,15 @@ public:
     // For the host.
 
     // Needs a current GL context. `close` lets go of the scene and of all that is cached.
-    bool open(int pixelsWide, int pixelsHigh);
+    bool open();
     void close();
-    void resize(int pixelsWide, int pixelsHigh);
+    // The part of the window that the game is drawn in, from the window's bottom left. Around it the window is black.
+    void resize(int pixelsWide, int pixelsHigh, int left = 0, int bottom = 0);
     // Registers a cache to be told, after each change of scene and on closing, to let go of what nothing uses.
     void addCache(void (*release)());
 
     float frameInterval() const { return frameInterval_; }
-    RenderTarget window() const { return {0, pixelsWide_, pixelsHigh_, winSize()}; }
+    RenderTarget window() const { return {0, pixelsWide_, pixelsHigh_, winSize(), left_, bottom_}; }
 
     // Lets the time pass, unless the animation is stopped.
     void tick(float seconds);
@@ -56,6 +57,8 @@ private:
 
     int pixelsWide_ = 0;
     int pixelsHigh_ = 0;
+    int left_ = 0;
+    int bottom_ = 0;
     std::optional<Size> designSize_;
     float frameInterval_ = 1.0f / 60;
     bool isAnimating_ = true;

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "engine/app/Director.h"
@@ -22,9 +24,9 @@ std::pair<int, int> pixelsOf(const Window& window) {
 
 }  // namespace
 
-Runtime::Runtime(const Window& window, const Setup& setup) : window_(window) {
-    const auto [width, height] = pixelsOf(window);
-    if (!director().open(width, height)) throw std::runtime_error("Cannot draw with this graphics driver");
+Runtime::Runtime(const Window& window, const Setup& setup) : window_(window), shape_(setup.shape) {
+    followWindowSize();
+    if (!director().open()) throw std::runtime_error("Cannot draw with this graphics driver");
     seedRandom(setup.seed);
     files::setAssetFolder(setup.assets);
     files::setWritableFolder(setup.data);
@@ -41,7 +43,28 @@ Runtime::~Runtime() {
 
 void Runtime::followWindowSize() {
     const auto [width, height] = pixelsOf(window_);
-    director().resize(width, height);
+    windowPixels_ = {std::max(1, width), std::max(1, height)};
+    shown_ = largestPart(windowPixels_.first, windowPixels_.second, shape_);
+    director().resize(shown_.width, shown_.height, shown_.left, shown_.bottom);
+}
+
+// Centred, and all of the window when no shape is asked for.
+Runtime::Part Runtime::largestPart(int width, int height, float shape) {
+    if (shape <= 0) return {.width = width, .height = height};
+    const int partWidth = std::clamp(static_cast<int>(std::lround(static_cast<float>(height) * shape)), 1, width);
+    const int partHeight = std::clamp(static_cast<int>(std::lround(static_cast<float>(partWidth) / shape)), 1, height);
+    return {
+        .left = (width - partWidth) / 2, .bottom = (height - partHeight) / 2, .width = partWidth, .height = partHeight};
+}
+
+Vec2 Runtime::designPoint(float across, float down) const {
+    const auto [width, height] = windowPixels_;
+    const Size design = director().winSize();
+    const float x =
+        (across * static_cast<float>(width) - static_cast<float>(shown_.left)) / static_cast<float>(shown_.width);
+    const float y = ((1 - down) * static_cast<float>(height) - static_cast<float>(shown_.bottom)) /
+                    static_cast<float>(shown_.height);
+    return {x * design.width, y * design.height};
 }
 
 void Runtime::setInBackground(bool inBackground) {

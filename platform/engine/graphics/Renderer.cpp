@@ -103,12 +103,16 @@ void applyDestination() {
     const auto& target = destinations.back().target;
     const auto& clips = destinations.back().clips;
     glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
-    glViewport(0, 0, target.width, target.height);
+    glViewport(target.left, target.bottom, target.width, target.height);
     setEnabled(GL_SCISSOR_TEST, !clips.empty());
     if (clips.empty()) return;
 
-    const auto column = [&](float x) { return static_cast<int>(std::lround(x * target.width / target.units.width)); };
-    const auto row = [&](float y) { return static_cast<int>(std::lround(y * target.height / target.units.height)); };
+    const auto column = [&](float x) {
+        return target.left + static_cast<int>(std::lround(x * target.width / target.units.width));
+    };
+    const auto row = [&](float y) {
+        return target.bottom + static_cast<int>(std::lround(y * target.height / target.units.height));
+    };
     const Rect& clip = clips.back();
     glScissor(column(clip.x), row(clip.y), column(clip.right()) - column(clip.x), row(clip.top()) - row(clip.y));
 }
@@ -271,6 +275,10 @@ void flush() {
 Color readPixel(int x, int y) {
     flush();
     Color pixel = kTransparent;
+    if (!destinations.empty()) {
+        x += destinations.back().target.left;
+        y += destinations.back().target.bottom;
+    }
     glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &pixel);
     return pixel;
 }
@@ -279,7 +287,8 @@ Bitmap readPixels() {
     flush();
     const RenderTarget& target = destinations.back().target;
     Bitmap bitmap(target.width, target.height);
-    glReadPixels(0, 0, target.width, target.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    glReadPixels(target.left, target.bottom, target.width, target.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                 bitmap.pixels.data());
     for (int top = 0, bottom = bitmap.height - 1; top < bottom; ++top, --bottom) {
         std::swap_ranges(&bitmap.at(0, top), &bitmap.at(0, top) + bitmap.width, &bitmap.at(0, bottom));
     }

@@ -34,7 +34,9 @@ struct RenderTarget {
     unsigned framebuffer = 0;
     int width = 0;  // in pixels
     int height = 0;
-    Size units;  // what is stretched over those pixels
+    Size units;    // what is stretched over those pixels
+    int left = 0;  // where those pixels begin in the framebuffer, from its bottom left
+    int bottom = 0;
 };
 
 namespace renderer {

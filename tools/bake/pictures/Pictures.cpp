@@ -25,6 +25,33 @@ Image renderFromSheet(const Svg& sheet, const std::string& name) {
     return single.render();
 }
 
+// The program's icon, also in each size that the menus of the desktop look for, drawn anew for each.
+constexpr const char* kProgramIcon = "Host_Icon";
+constexpr int kIconSizes[] = {16, 24, 32, 48, 64, 128, 256, 512};  // in pixels
+// Below this the ant is a smudge: the zebra's face alone fills the tile.
+constexpr int kSmallestWithTheAnt = 32;
+constexpr const char* kFaceFillingTheTile = "translate(128 136) scale(1.1)";
+
+void leaveOnlyTheFace(const Svg& icon) {
+    if (pugi::xml_node ant = icon.find("ant")) ant.parent().remove_child(ant);
+    icon.find("zebra").attribute("transform") = kFaceFillingTheTile;
+}
+
+void bakeIconSizes(Tray& tray, const Svg& icon) {
+    const std::string width = icon.root().attribute("width").value();
+    const std::string height = icon.root().attribute("height").value();
+    for (const int size : kIconSizes) {
+        const Svg sized = icon.copy();
+        pugi::xml_node root = sized.root();
+        root.remove_attribute("viewBox");
+        root.append_attribute("viewBox") = ("0 0 " + width + " " + height).c_str();
+        root.attribute("width") = size;
+        root.attribute("height") = size;
+        if (size < kSmallestWithTheAnt) leaveOnlyTheFace(sized);
+        tray.write(std::string(kProgramIcon) + "_" + std::to_string(size) + ".png", sized.render());
+    }
+}
+
 void bakeSheet(Tray& tray, const Svg& sheet) {
     for (const pugi::xml_node picture : sheet.root().children("svg")) {
         const std::string name = picture.attribute("id").value();
@@ -45,6 +72,7 @@ void addPictureJobs(Oven& oven) {
             } else {
                 tray.write(source.stem().string() + ".png", svg.render());
             }
+            if (source.stem() == kProgramIcon) bakeIconSizes(tray, svg);
         });
     }
 }
