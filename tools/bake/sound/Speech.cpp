@@ -68,6 +68,18 @@ void silenceTheFolds(std::vector<Phone>& phones) {
     }
 }
 
+// Resamples the frames to a greater count; returns how many were added.
+size_t stretch(std::vector<Frame>& frames, size_t count) {
+    if (count <= frames.size()) return 0;
+    std::vector<Frame> longer;
+    for (size_t k = 0; k < count; ++k) {
+        longer.push_back(frameAt(frames, double(k * (frames.size() - 1)) / double(count - 1)));
+    }
+    const size_t added = count - frames.size();
+    frames = std::move(longer);
+    return added;
+}
+
 // A cry that is a phrase of its own, "Ow!" or "Ooh, ooh!", is drawn out: its vowel is held longer, and the pause after
 // it gives up as much, so that the line keeps its length. A word alone at the end of a line is said plainly.
 void holdCries(std::vector<Phone>& phones) {
@@ -81,13 +93,7 @@ void holdCries(std::vector<Phone>& phones) {
         if (std::ranges::any_of(std::views::iota(before + 1, after), otherVowel)) continue;
 
         std::vector<Frame>& frames = phones[i].frames;
-        const auto held = static_cast<size_t>(double(frames.size()) * kCryHeld);
-        std::vector<Frame> longer;
-        for (size_t k = 0; k < held; ++k) {
-            longer.push_back(frameAt(frames, double(k * (frames.size() - 1)) / double(held - 1)));
-        }
-        const size_t added = held - frames.size();
-        frames = std::move(longer);
+        const size_t added = stretch(frames, static_cast<size_t>(double(frames.size()) * kCryHeld));
         std::vector<Frame>& pause = phones[after].frames;
         const auto least = static_cast<size_t>(kLeastPauseAfterCry / Frame::kSeconds);
         if (pause.size() > least) pause.resize(std::max(least, pause.size() - std::min(added, pause.size())));
