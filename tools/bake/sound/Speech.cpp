@@ -81,7 +81,8 @@ size_t stretch(std::vector<Frame>& frames, size_t count) {
 }
 
 // A cry that is a phrase of its own, "Ow!" or "Ooh, ooh!", is drawn out: its vowel is held longer, and the pause after
-// it gives up as much, so that the line keeps its length. A word alone at the end of a line is said plainly.
+// it gives up as much as it can while still parting the cry from what follows, so that the line grows little. A word
+// alone at the end of a line is said plainly.
 void holdCries(std::vector<Phone>& phones) {
     for (size_t i = 0; i < phones.size(); ++i) {
         if (!phones[i].accented || phones[i].seconds) continue;
