@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "bake/sound/Mp3.h"
+#include "bake/sound/Pronouncer.h"
 #include "bake/sound/Sound.h"
 #include "bake/sound/SoundJobs.h"
 #include "support/TemporaryFolder.h"
@@ -136,6 +137,32 @@ TEST_F(SoundTest, ASpeakerHurriesToFitAndAddsNothingToThePhonesGiven) {
     EXPECT_GT(render(sounds[0]).size(), toSamples(0.55));
     EXPECT_NEAR(toSeconds(render(sounds[1]).size()), 0.46, 0.04);
     EXPECT_NEAR(toSeconds(render(sounds[2]).size()), 0.3, 0.04);
+}
+
+// Seconds from the start of the sound to its first pause, where it stays 30 dB under its peak for 50 ms.
+double untilFirstPause(const Samples& samples) {
+    const size_t window = toSamples(0.005), pause = toSamples(0.05);
+    const double quiet = 0.03 * peak(samples);
+    size_t start = 0, quietSince = 0;
+    while (start < samples.size() && std::abs(samples[start]) < quiet) ++start;
+    for (size_t at = start; at + window <= samples.size(); at += window) {
+        if (rootMeanSquare(std::span(samples).subspan(at, window)) >= quiet)
+            quietSince = at + window;
+        else if (at + window - quietSince >= pause)
+            return toSeconds(quietSince - start);
+    }
+    return toSeconds(samples.size() - start);
+}
+
+TEST_F(SoundTest, ACryIsSaidAsMeantAndDrawnOut) {
+    const std::vector<Phone> phones = pronounce("*Ow! Go.");
+    EXPECT_TRUE(std::ranges::any_of(phones, [](const Phone& phone) { return phone.name == "aw1" && phone.accented; }));
+
+    const auto sounds = read("a.lines", kCast + R"(cry.mp3 owl - "*Ooh! It is *wet."
+                                                   said.mp3 owl - "Ooh! It is *wet.")");
+    const Samples cry = render(sounds[0]), said = render(sounds[1]);
+    EXPECT_GT(untilFirstPause(cry), 1.3 * untilFirstPause(said));
+    EXPECT_LT(toSeconds(cry.size()), toSeconds(said.size()) + 0.1);
 }
 
 TEST_F(SoundTest, VoicesAreEquallyLoudEffectsStayUnderThemAndNothingClips) {

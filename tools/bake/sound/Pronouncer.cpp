@@ -56,10 +56,23 @@ Phone readPhone(const std::string& text) {
     return phone;
 }
 
+// Words that flite's lexicon says otherwise than they are meant. "Ow", the cry of pain, is the vowel of "ouch" and not
+// the "oh" of "own".
+const std::vector<Phone>* correctedPhones(const std::string& spelling) {
+    static const std::vector<std::pair<std::string, std::vector<Phone>>> kCorrections{{"ow", {{.name = "aw1"}}}};
+    std::string bare;
+    for (const unsigned char letter : spelling) {
+        if (std::isalpha(letter)) bare += static_cast<char>(std::tolower(letter));
+    }
+    const auto found = std::ranges::find(kCorrections, bare, &decltype(kCorrections)::value_type::first);
+    return found == kCorrections.end() ? nullptr : &found->second;
+}
+
 Word readWord(const std::string& text) {
     Word word;
     word.accented = text.starts_with('*');
     word.spelling = text.substr(word.accented ? 1 : 0);
+    if (const std::vector<Phone>* phones = correctedPhones(word.spelling)) word.phones = *phones;
     if (word.spelling.starts_with('[')) {
         const size_t close = word.spelling.find(']');
         for (const std::string& phone : split(word.spelling.substr(1, close - 1))) {

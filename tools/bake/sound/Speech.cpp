@@ -1,6 +1,7 @@
 #include "bake/sound/Speech.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "bake/sound/Vocoder.h"
 
@@ -16,6 +17,19 @@ constexpr double kOnset = 0.015, kRelease = 0.03;         // seconds kept of the
 constexpr double kRingOut = 0.015;                        // seconds that the last pulse rings on
 constexpr double kCutShort = 0.07;  // seconds over which a text fades when its last phone is left out
 constexpr int kSmoothingPasses = 8;
+constexpr double kCryHeld = 1.5;             // how much longer the vowel of a cry is held
+constexpr double kLeastPauseAfterCry = 0.1;  // seconds
+
+bool isVowel(const std::string& name) {
+    static const std::vector<std::string> kVowels = split("aa ae ah ao aw ax ay eh er ey ih iy ow oy uh uw");
+    return std::ranges::count(kVowels, name.substr(0, 2)) > 0;
+}
+
+// The close vowels: approached from the open, middle mouth, each is heard as beginning with a glide, y or w.
+bool isClose(const std::string& name) {
+    static const std::vector<std::string> kClose = split("ih iy uh uw");
+    return std::ranges::count(kClose, name.substr(0, 2)) > 0;
+}
 
 // Of the silence around the text, keeps just the way into the first phone and out of the last, if that is spoken.
 void shortenOuterPauses(std::vector<Phone>& phones) {
@@ -50,6 +64,53 @@ void silenceTheFolds(std::vector<Phone>& phones) {
         for (Frame& frame : phone.frames) {
             frame.pitch = 0;
             frame.voicing = {};
+        }
+    }
+}
+
+// Resamples the frames to a greater count; returns how many were added.
+size_t stretch(std::vector<Frame>& frames, size_t count) {
+    if (count <= frames.size()) return 0;
+    std::vector<Frame> longer;
+    for (size_t k = 0; k < count; ++k) {
+        longer.push_back(frameAt(frames, double(k * (frames.size() - 1)) / double(count - 1)));
+    }
+    const size_t added = count - frames.size();
+    frames = std::move(longer);
+    return added;
+}
+
+// A cry that is a phrase of its own, "Ow!" or "Ooh, ooh!", is drawn out: its vowel is held longer, and the pause after
+// it gives up as much as it can while still parting the cry from what follows, so that the line grows little. A word
+// alone at the end of a line is said plainly.
+void holdCries(std::vector<Phone>& phones) {
+    for (size_t i = 0; i < phones.size(); ++i) {
+        if (!phones[i].accented || phones[i].seconds) continue;
+        size_t before = i, after = i;
+        while (before > 0 && !phones[before].isPause()) --before;
+        while (after + 1 < phones.size() && !phones[after].isPause()) ++after;
+        if (!phones[before].isPause() || !phones[after].isPause() || after + 1 == phones.size()) continue;
+        const auto otherVowel = [&](size_t j) { return j != i && isVowel(phones[j].name); };
+        if (std::ranges::any_of(std::views::iota(before + 1, after), otherVowel)) continue;
+
+        std::vector<Frame>& frames = phones[i].frames;
+        const size_t added = stretch(frames, static_cast<size_t>(double(frames.size()) * kCryHeld));
+        std::vector<Frame>& pause = phones[after].frames;
+        const auto least = static_cast<size_t>(kLeastPauseAfterCry / Frame::kSeconds);
+        if (pause.size() > least) pause.resize(std::max(least, pause.size() - std::min(added, pause.size())));
+    }
+}
+
+// A close vowel said out of silence starts on its target, with no consonant to come from. The model's frames drift in
+// from the middle of the mouth, and that approach is heard as a glide: "ooh" begins as "you". Only the shape of the
+// mouth is held; the level and the tilt of the voice still rise as it starts.
+void startCloseVowelsOnTarget(std::vector<Phone>& phones) {
+    for (size_t i = 1; i < phones.size(); ++i) {
+        std::vector<Frame>& frames = phones[i].frames;
+        if (!phones[i - 1].isPause() || !isClose(phones[i].name) || frames.size() < 3) continue;
+        const Frame& target = frames[frames.size() / 2];
+        for (size_t k = 0; k < frames.size() / 2; ++k) {
+            std::copy(target.shape.begin() + 2, target.shape.end(), frames[k].shape.begin() + 2);
         }
     }
 }
@@ -112,6 +173,8 @@ Samples speak(const std::string& text, const Speaker& speaker, std::optional<dou
     std::vector<Phone> phones = pronounce(text);
     shortenOuterPauses(phones);
     silenceTheFolds(phones);
+    startCloseVowelsOnTarget(phones);
+    holdCries(phones);
     Delivery delivery = retime(phones, speaker.pace, seconds ? hurryToFit(phones, speaker.pace, *seconds) : 1);
     joinPitches(delivery.frames);
     intone(delivery, speaker);
