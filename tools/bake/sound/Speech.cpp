@@ -54,17 +54,18 @@ void silenceTheFolds(std::vector<Phone>& phones) {
     }
 }
 
-// A voiced fricative is two sounds at once: the folds' voice, low down, and the hiss of the narrow gap above it. The
-// model blurs them into one buzz, periodic in every band, which is heard as a hum or a vowel: "v" as "oo". So above
-// the lowest band these are all hiss, and the folds beat more weakly than in a vowel, since the gap holds back the
-// air that drives them.
+// A voiced fricative is two sounds at once: the folds' voice, which carries the low resonances, and the hiss of the
+// narrow gap, which fills the top. The model blurs them into one buzz, periodic in every band, which is heard as a
+// hum or a vowel: "v" as "oo". So above the two lowest bands (some 2 kHz) these are all hiss, and the folds beat more
+// weakly than in a vowel, since the gap holds back the air that drives them.
 void splitVoicedFricatives(std::vector<Phone>& phones) {
     static const std::vector<std::string> kVoicedFricatives = split("v dh z zh");
+    constexpr int kVoicedBands = 2;    // to 1.5 kHz, fading into the hiss by 3 kHz
     constexpr float kHeldBack = 0.5F;  // -6 dB
     for (Phone& phone : phones) {
         if (std::ranges::count(kVoicedFricatives, phone.name) == 0) continue;
         for (Frame& frame : phone.frames) {
-            std::fill(frame.voicing.begin() + 1, frame.voicing.end(), 0.F);
+            std::fill(frame.voicing.begin() + kVoicedBands, frame.voicing.end(), 0.F);
             frame.voice = kHeldBack;
         }
     }
