@@ -130,6 +130,23 @@ TEST_F(SoundTest, AHissCarriesNoVoiceThoughAVowelFollows) {
     EXPECT_GT(mostPeriodic(render(sounds[1]), 0.03), 0.8);
 }
 
+// The samples through two poles of a filter, such as `Filter::low`.
+Samples filtered(const Samples& samples, double hertz, double (Filter::*pass)(double)) {
+    Filter first(hertz), second(hertz);
+    Samples out;
+    for (const float sample : samples) out.push_back(static_cast<float>((second.*pass)((first.*pass)(sample))));
+    return out;
+}
+
+TEST_F(SoundTest, AVoicedFricativeIsAVoiceUnderAHiss) {
+    for (const Sound& fricative : read("a.lines", kCast + R"(z.mp3 owl - "[z:400 iy1:0 hh:0]"
+                                                             v.mp3 owl - "[v:400 ax0:0 hh:0]")")) {
+        const Samples voiced = render(fricative);
+        EXPECT_GT(mostPeriodic(filtered(voiced, 600, &Filter::low), 0.03), 0.8) << fricative.file;
+        EXPECT_LT(mostPeriodic(filtered(voiced, 3000, &Filter::high), 0.03), 0.7) << fricative.file;
+    }
+}
+
 TEST_F(SoundTest, ASpeakerHurriesToFitAndAddsNothingToThePhonesGiven) {
     const auto sounds = read("a.lines", kCast + R"(a.mp3 owl - "Kangaroo"
                                                    b.mp3 owl 0.5 "Kangaroo"

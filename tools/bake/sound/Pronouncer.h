@@ -16,6 +16,7 @@ struct Frame {
     std::array<float, 25> shape{};   // the spectrum, as a mel cepstrum; the first term is the level in nepers
     std::array<float, 5> voicing{};  // how periodic each band is, low to high; all 0 in a hiss
     double pitch = 0;                // hertz; 0 where the voice has none
+    float voice = 1;                 // how strongly the folds beat, where they do: 1 as in a vowel
 };
 
 struct Phone {

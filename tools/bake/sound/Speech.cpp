@@ -115,6 +115,23 @@ void startCloseVowelsOnTarget(std::vector<Phone>& phones) {
     }
 }
 
+// A voiced fricative is two sounds at once: the folds' voice, which carries the low resonances, and the hiss of the
+// narrow gap, which fills the top. The model blurs them into one buzz, periodic in every band, which is heard as a
+// hum or a vowel: "v" as "oo". So above the two lowest bands (some 2 kHz) these are all hiss, and the folds beat more
+// weakly than in a vowel, since the gap holds back the air that drives them.
+void splitVoicedFricatives(std::vector<Phone>& phones) {
+    static const std::vector<std::string> kVoicedFricatives = split("v dh z zh");
+    constexpr int kVoicedBands = 2;    // to 1.5 kHz, fading into the hiss by 3 kHz
+    constexpr float kHeldBack = 0.5F;  // -6 dB
+    for (Phone& phone : phones) {
+        if (std::ranges::count(kVoicedFricatives, phone.name) == 0) continue;
+        for (Frame& frame : phone.frames) {
+            std::fill(frame.voicing.begin() + kVoicedBands, frame.voicing.end(), 0.F);
+            frame.voice = kHeldBack;
+        }
+    }
+}
+
 // Gives the hisses and pauses the pitch of the voice around them, and evens out its steps.
 void joinPitches(std::vector<Frame>& frames) {
     const auto firstVoiced = std::ranges::find_if(frames, [](const Frame& frame) { return frame.pitch > 0; });
@@ -175,6 +192,7 @@ Samples speak(const std::string& text, const Speaker& speaker, std::optional<dou
     silenceTheFolds(phones);
     startCloseVowelsOnTarget(phones);
     holdCries(phones);
+    splitVoicedFricatives(phones);
     Delivery delivery = retime(phones, speaker.pace, seconds ? hurryToFit(phones, speaker.pace, *seconds) : 1);
     joinPitches(delivery.frames);
     intone(delivery, speaker);

@@ -102,7 +102,8 @@ Samples beat(const Frame& frame, const std::vector<Bin>& bins, double delay, dou
         // a band that is mostly periodic is taken as more so. A hiss, all 0, stays a hiss.
         const float breathy = 1 - std::sqrt(voiced);
         // Conjugated, so that the forward transform serves as the inverse.
-        spectrum[i] = std::conj(response[i] * (std::sqrt(1 - breathy * breathy) * pulse + breathy * breath[i]));
+        spectrum[i] =
+            std::conj(response[i] * (frame.voice * std::sqrt(1 - breathy * breathy) * pulse + breathy * breath[i]));
     }
     fourierTransform(spectrum);
 
@@ -122,6 +123,7 @@ Frame frameAt(const std::vector<Frame>& frames, double index) {
     const auto blend = [&](float from, float to) { return std::lerp(from, to, part); };
     std::ranges::transform(frame.shape, next.shape, frame.shape.begin(), blend);
     std::ranges::transform(frame.voicing, next.voicing, frame.voicing.begin(), blend);
+    frame.voice = blend(frame.voice, next.voice);
     // A pitch of 0 means none: gliding towards it would make the voice creak on its way into a hiss.
     const bool bothVoiced = frame.pitch > 0 && next.pitch > 0;
     frame.pitch = bothVoiced ? std::lerp(frame.pitch, next.pitch, double(part)) : std::max(frame.pitch, next.pitch);
