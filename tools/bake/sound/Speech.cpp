@@ -115,8 +115,8 @@ void intone(Delivery& delivery, const Speaker& speaker) {
 // The model's frames average each stop over many tokens and smooth it across 5 ms frames: the release is smeared into
 // a mumble, the closure of a voiceless stop fills with murmur, and the breath before the voice of p t k is often cut
 // short. Here a voiceless stop closes to silence, opens with a burst whose spectrum tells where the mouth was closed,
-// and breathes for as long as a listener expects before the voice starts; a voiced stop keeps the model's closure,
-// with its hum, and bursts just before its voice. The model's own frames still give the breath its shape.
+// and breathes for as long as a listener expects before the voice starts; a voiced stop keeps the hum of the model's
+// closure, but not its hiss, and bursts just before its voice. The model's own frames still give the breath its shape.
 
 enum class Place { kLips, kTongueTip, kTongueBlade, kTongueBack };
 
@@ -256,6 +256,13 @@ private:
         const size_t release = releaseOf(phone, stop, before, next);
         const Frame mouth = shapeOf(next ? *next : before ? *before : phone);
 
+        if (stop.voiced && opensIntoVoice) {
+            // A voiced stop's closure hums or is silent; the model lets the noise of its release run on before it.
+            for (size_t i = 0; i < release; ++i) {
+                Frame& closed = frame(phone, i);
+                if (closed.voicing[0] == 0) closed.shape[0] = std::min(closed.shape[0], mouth.shape[0] + kClosure);
+            }
+        }
         if (!stop.voiced) {
             // The breath is what the model has from its own release on, spread over the time before the voice.
             const std::vector<Frame> breath(delivery_.frames.begin() + ptrdiff_t(span(phone).first + modelled),
