@@ -147,6 +147,51 @@ TEST_F(SoundTest, AVoicedFricativeIsAVoiceUnderAHiss) {
     }
 }
 
+// The loudness of each 5 ms of a sound, in decibels under its loudest.
+std::vector<double> levels(const Samples& samples) {
+    const size_t step = toSamples(0.005);
+    std::vector<double> result;
+    for (size_t start = 0; start + step <= samples.size(); start += step) {
+        result.push_back(20 * std::log10(rootMeanSquare(std::span(samples).subspan(start, step)) + 1e-9));
+    }
+    const double loudest = *std::ranges::max_element(result);
+    for (double& level : result) level -= loudest;
+    return result;
+}
+
+TEST_F(SoundTest, AStopClosesToSilenceAndItsBreathOrItsVoiceFollowsTheRelease) {
+    const struct {
+        std::string phones;
+        double closure;       // decibels under the loudest, at most
+        double fewest, most;  // seconds from the release to the voice
+    } stops[] = {{"[aa1:200 t:150 aa1:250]", -35, 0.025, 0.08},
+                 {"[aa1:200 k:150 aa1:250]", -35, 0.025, 0.08},
+                 {"[s:150 t:100 aa1:250]", -35, 0, 0.015},
+                 {"[aa1:200 d:100 aa1:250]", -15, 0, 0.015}};
+    for (const auto& stop : stops) {
+        const Samples said = render(read("a.lines", kCast + "a.mp3 owl - \"" + stop.phones + "\"")[0]);
+        const std::vector<double> level = levels(said);
+        // The closure is the quietest stretch before the last vowel; the release is where the level leaps from it.
+        const auto last = level.end() - static_cast<ptrdiff_t>(0.2 / 0.005);
+        const auto closed = std::min_element(level.begin() + 1, last);
+        const auto released = std::find_if(closed, last, [&](double db) { return db > *closed + 12; });
+        ASSERT_NE(released, last) << stop.phones;
+        EXPECT_LT(*closed, stop.closure) << stop.phones;
+        // Whether the voice has started by the 5 ms from `window` on.
+        const auto voiced = [&](size_t window) {
+            return mostPeriodic(
+                       Samples(said.begin() + ptrdiff_t(window * toSamples(0.005)),
+                               said.begin() + ptrdiff_t(std::min(window + 7, level.size()) * toSamples(0.005))),
+                       0.02) > 0.8;
+        };
+        auto voice = static_cast<size_t>(released - level.begin());
+        while (voice < level.size() && !voiced(voice)) ++voice;
+        const double onset = double(voice - static_cast<size_t>(released - level.begin())) * 0.005;
+        EXPECT_GE(onset, stop.fewest) << stop.phones;
+        EXPECT_LE(onset, stop.most) << stop.phones;
+    }
+}
+
 TEST_F(SoundTest, ASpeakerHurriesToFitAndAddsNothingToThePhonesGiven) {
     const auto sounds = read("a.lines", kCast + R"(a.mp3 owl - "Kangaroo"
                                                    b.mp3 owl 0.5 "Kangaroo"

@@ -129,7 +129,8 @@ Phone describe(const cst_item* segment, std::vector<Word>& words) {
         word.phones.erase(word.phones.begin());
     }
     const bool isVowel = std::string_view(ffeature_string(segment, "ph_vc")) == "+";
-    phone.accented = word.accented && isVowel && ffeature_int(segment, "R:SylStructure.parent.stress") == 1;
+    phone.stressed = isVowel && ffeature_int(segment, "R:SylStructure.parent.stress") == 1;
+    phone.accented = word.accented && phone.stressed;
     if (phone.accented) word.accented = false;
     return phone;
 }

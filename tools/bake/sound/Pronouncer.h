@@ -22,6 +22,7 @@ struct Frame {
 struct Phone {
     std::string name;
     bool accented = false;          // the stressed vowel of a word marked with "*"
+    bool stressed = false;          // a vowel that carries its word's stress
     std::optional<double> seconds;  // where the text fixes it
     double decibels = 0;
     std::vector<Frame> frames;

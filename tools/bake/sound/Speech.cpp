@@ -1,6 +1,8 @@
 #include "bake/sound/Speech.h"
 
 #include <algorithm>
+#include <limits>
+#include <map>
 #include <ranges>
 
 #include "bake/sound/Vocoder.h"
@@ -144,9 +146,15 @@ void joinPitches(std::vector<Frame>& frames) {
     }
 }
 
+// Where one phone lies among the frames of a delivery.
+struct Span {
+    size_t first = 0, count = 0;
+};
+
 struct Delivery {
     std::vector<Frame> frames;
     std::vector<double> accents;  // seconds
+    std::vector<Span> phones;     // one for each phone, in order
 };
 
 Delivery retime(const std::vector<Phone>& phones, double pace, double hurry) {
@@ -155,11 +163,13 @@ Delivery retime(const std::vector<Phone>& phones, double pace, double hurry) {
     for (const Phone& phone : phones) {
         const double length = lengthOf(phone, pace) / hurry;
         if (phone.accented) delivery.accents.push_back(start + kAccentPlace * length);
+        delivery.phones.push_back({delivery.frames.size(), 0});
         for (double now; (now = double(delivery.frames.size()) * Frame::kSeconds) < start + length;) {
             Frame frame = frameAt(phone.frames, (now - start) / length * double(phone.frames.size()));
             frame.shape[0] += static_cast<float>(std::log(fromDecibels(phone.decibels)));
             delivery.frames.push_back(frame);
         }
+        delivery.phones.back().count = delivery.frames.size() - delivery.phones.back().first;
         start += length;
     }
     return delivery;
@@ -175,6 +185,263 @@ void intone(Delivery& delivery, const Speaker& speaker) {
         }
         delivery.frames[i].pitch *=
             speaker.pitch.at(double(i) / count) / kModelPitch * fromSemitones(speaker.lilt * lift);
+    }
+}
+
+// How the mouth closes and opens again on a stop, and breathes an h.
+//
+// The model's frames average each stop over many tokens and smooth it across 5 ms frames: the release is smeared into
+// a mumble, the closure of a voiceless stop fills with murmur, and the breath before the voice of p t k is often cut
+// short. Here a voiceless stop closes to silence, opens with a burst whose spectrum tells where the mouth was closed,
+// and breathes for as long as a listener expects before the voice starts; a voiced stop keeps the hum of the model's
+// closure, but not its hiss, and bursts just before its voice. The model's own frames still give the breath its shape.
+
+enum class Place { kLips, kTongueTip, kTongueBlade, kTongueBack };
+
+struct Stop {
+    Place place;
+    bool voiced;
+    bool affricate;  // ch and jh: the release opens into a hiss of their own, which is left as the model has it
+};
+
+// Seconds from the release to the voice: the breath of p t k is longest before a stressed vowel ("pie"), short before
+// an unstressed one ("dropper"), and all but gone after an s, which has already parted the folds ("stuck").
+constexpr double kAspirated = 0.045, kLightlyAspirated = 0.025, kAfterHiss = 0.01;
+constexpr double kVoiceOnset = 0.01;       // from a voiced stop's burst to its voice
+constexpr double kShortestClosure = 0.03;  // inside a word; at the start the closure is only silence, which is trimmed
+constexpr float kClosure = -5;             // nepers under the next sound: a closed mouth gives next to nothing
+constexpr double kBreath = -4;             // decibels: an h, under the vowel whose shape it has
+
+std::optional<Stop> stopOf(const std::string& name) {
+    static const std::map<std::string, Stop, std::less<>> kStops{
+        {"p", {Place::kLips, false, false}},        {"b", {Place::kLips, true, false}},
+        {"t", {Place::kTongueTip, false, false}},   {"d", {Place::kTongueTip, true, false}},
+        {"k", {Place::kTongueBack, false, false}},  {"g", {Place::kTongueBack, true, false}},
+        {"ch", {Place::kTongueBlade, false, true}}, {"jh", {Place::kTongueBlade, true, true}},
+    };
+    const auto stop = kStops.find(name);
+    return stop == kStops.end() ? std::nullopt : std::optional(stop->second);
+}
+
+// A sound that the breath can pass through shaped as the voice would: a vowel, or a liquid or glide, as in "clean".
+bool isOpen(const Phone& phone) {
+    return isVowel(phone.name) || std::ranges::count(split("l r w y"), phone.name) > 0;
+}
+
+// A burst, to be mixed into the voiced speech.
+struct Burst {
+    size_t frame;
+    Place place;
+    bool voiced;
+    double peak;     // model hertz: where the back of the tongue's burst is strongest
+    Span reference;  // the vowel whose loudness it is set against
+};
+
+class Articulation {
+public:
+    Articulation(Delivery& delivery, const std::vector<Phone>& phones) : delivery_(delivery), phones_(phones) {}
+
+    // Gives the bursts that the stops' releases make.
+    std::vector<Burst> articulate() {
+        for (size_t i = 0; i < phones_.size(); ++i) {
+            if (span(i).count == 0) continue;
+            if (phones_[i].name == "hh") breathe(i);
+            if (const std::optional<Stop> stop = stopOf(phones_[i].name)) articulate(i, *stop);
+        }
+        return std::move(bursts_);
+    }
+
+private:
+    const Span& span(size_t phone) const { return delivery_.phones[phone]; }
+    Frame& frame(size_t phone, size_t index) { return delivery_.frames[span(phone).first + index]; }
+
+    // The nearest phone that is heard, one way or the other; none across a pause.
+    std::optional<size_t> neighbour(size_t phone, ptrdiff_t step) const {
+        for (auto i = static_cast<ptrdiff_t>(phone) + step; i >= 0 && i < std::ssize(phones_); i += step) {
+            if (phones_[size_t(i)].isPause()) return std::nullopt;
+            if (span(size_t(i)).count > 0) return size_t(i);
+        }
+        return std::nullopt;
+    }
+
+    // The mouth of a phone once it is formed, a little way in from where the model blends it with what went before.
+    Frame shapeOf(size_t phone) const {
+        return delivery_.frames[span(phone).first + std::min<size_t>(2, span(phone).count - 1)];
+    }
+
+    bool stressedFrom(size_t phone) const {
+        for (size_t i = phone; i < phones_.size() && !phones_[i].isPause(); ++i) {
+            if (isVowel(phones_[i].name)) return phones_[i].stressed;
+        }
+        return false;
+    }
+
+    // Where the model opens the mouth: its steepest rise in level.
+    size_t modelRelease(size_t phone) {
+        size_t release = 0;
+        float steepest = std::numeric_limits<float>::lowest();
+        for (size_t i = 1; i < span(phone).count; ++i) {
+            const float rise = frame(phone, i).shape[0] - frame(phone, i - 1).shape[0];
+            if (rise > steepest) steepest = rise, release = i;
+        }
+        return release;
+    }
+
+    // An h is the next sound's mouth, breathed. Breath at the open folds is a far flatter source than the voice's
+    // pulses, and they let F1 out into the lungs: through the same mouth, breath has a weak F1 and keeps the upper
+    // resonances.
+    void breathe(size_t phone) {
+        static const auto kBreathing = shapeFor([](double hertz) {
+            constexpr double kLows = -18, kFrom = 500, kTo = 2000, kHighs = 3, kTop = 5000;
+            const double decibels = hertz < kTo
+                                        ? kLows * std::clamp(std::log2(kTo / hertz) / std::log2(kTo / kFrom), 0.0, 1.0)
+                                        : kHighs * std::clamp(std::log2(hertz / kTo) / std::log2(kTop / kTo), 0.0, 1.0);
+            return std::log(fromDecibels(decibels + kBreath));
+        });
+        const std::optional<size_t> next = neighbour(phone, 1);
+        if (!next || !isOpen(phones_[*next])) return;
+        const Frame mouth = shapeOf(*next);
+        for (size_t i = 0; i < span(phone).count; ++i) {
+            Frame& breath = frame(phone, i);
+            std::ranges::transform(mouth.shape, kBreathing, breath.shape.begin(), std::plus<>());
+            breath.voicing = {};
+            breath.pitch = 0;
+        }
+    }
+
+    // Where the release falls, in frames from the stop's start.
+    size_t releaseOf(size_t phone, const Stop& stop, std::optional<size_t> before, std::optional<size_t> next) {
+        const size_t count = span(phone).count;
+        if (stop.affricate || !next || !isOpen(phones_[*next])) return modelRelease(phone);
+        const double breath = stop.voiced                              ? kVoiceOnset
+                              : before && phones_[*before].name == "s" ? kAfterHiss
+                              : stressedFrom(*next)                    ? kAspirated
+                                                                       : kLightlyAspirated;
+        const auto last = static_cast<ptrdiff_t>(count) - 1;
+        const ptrdiff_t shortest = before ? std::lround(kShortestClosure / Frame::kSeconds) : 1;
+        return static_cast<size_t>(std::clamp(static_cast<ptrdiff_t>(count) - std::lround(breath / Frame::kSeconds),
+                                              std::min(shortest, last), last));
+    }
+
+    void articulate(size_t phone, const Stop& stop) {
+        const std::optional<size_t> before = neighbour(phone, -1), next = neighbour(phone, 1);
+        const bool opensIntoVoice = next && isOpen(phones_[*next]);
+        const size_t count = span(phone).count, modelled = modelRelease(phone);
+        const size_t release = releaseOf(phone, stop, before, next);
+        const Frame mouth = shapeOf(next ? *next : before ? *before : phone);
+
+        if (stop.voiced && opensIntoVoice) {
+            // A voiced stop's closure hums or is silent; the model lets the noise of its release run on before it.
+            for (size_t i = 0; i < release; ++i) {
+                Frame& closed = frame(phone, i);
+                if (closed.voicing[0] == 0) closed.shape[0] = std::min(closed.shape[0], mouth.shape[0] + kClosure);
+            }
+        }
+        if (!stop.voiced) {
+            // The breath is what the model has from its own release on, spread over the time before the voice.
+            const std::vector<Frame> breath(delivery_.frames.begin() + ptrdiff_t(span(phone).first + modelled),
+                                            delivery_.frames.begin() + ptrdiff_t(span(phone).first + count));
+            for (size_t i = 0; i < count; ++i) {
+                Frame& moment = frame(phone, i);
+                if (i < release) {
+                    moment.shape[0] = std::min(moment.shape[0], mouth.shape[0] + kClosure);
+                } else if (opensIntoVoice && !stop.affricate) {
+                    const double along = double(i - release) / double(count - release);
+                    moment = frameAt(breath, along * double(breath.size()));
+                }
+                moment.voicing = {};
+                moment.pitch = 0;
+            }
+        }
+
+        double peak = 0, strongest = std::numeric_limits<double>::lowest();
+        for (double hertz = 1200; hertz <= 3000; hertz += 50) {
+            if (const double nepers = nepersAt(mouth, hertz); nepers > strongest) strongest = nepers, peak = hertz;
+        }
+        const Span reference = span(opensIntoVoice ? *next : before ? *before : phone);
+        bursts_.push_back({span(phone).first + release, stop.place, stop.voiced, peak, reference});
+    }
+
+    Delivery& delivery_;
+    const std::vector<Phone>& phones_;
+    std::vector<Burst> bursts_;
+};
+
+// The noise of a stop's release, shaped by the place that it opens: the lips give a weak spread of low noise; the tip
+// of the tongue a high, rising hiss; its blade (ch, jh) one lower down; its back a compact peak near the next vowel's
+// second or third resonance, heard twice as the tongue parts from the palate. The narrower the opening, the longer
+// the burst: the back of the tongue longest, the lips shortest.
+struct BurstSound {
+    double hertz;      // of the model's voice; 0 for the next vowel's peak
+    double sharpness;  // 0 for a low pass
+    double decibels;   // at its start, against the vowel's loudness in the same band
+    double decay;      // seconds to fall to a third
+};
+
+BurstSound soundOf(Place place) {
+    switch (place) {
+        case Place::kLips: return {1200, 0, -25, 0.0015};
+        case Place::kTongueTip: return {4500, 1.2, -5, 0.0025};
+        case Place::kTongueBlade: return {3000, 1.5, -9, 0.0025};
+        case Place::kTongueBack: return {0, 4, -9, 0.003};
+    }
+    return {};
+}
+
+constexpr double kVoicedBurst = -6;  // decibels: less air has built up behind a voiced stop
+constexpr double kVoicedBurstLength = 0.6;
+constexpr double kSecondBurst = 0.008;  // seconds after the first, for the back of the tongue
+constexpr double kSecondBurstDecibels = -6;
+
+// The burst's own band.
+class BurstFilter {
+public:
+    BurstFilter(const BurstSound& sound, double hertz)
+        : lowPass_(sound.sharpness == 0), one_(hertz, lowPass_ ? Filter::kFlat : sound.sharpness), two_(one_) {}
+
+    double operator()(double input) { return lowPass_ ? two_.low(one_.low(input)) : two_.band(one_.band(input)); }
+
+private:
+    bool lowPass_;
+    Filter one_, two_;
+};
+
+// At unit loudness in its band.
+Samples burstOf(const Burst& burst, const BurstSound& sound, double hertz, Random& random) {
+    const double decay = sound.decay * (burst.voiced ? kVoicedBurstLength : 1);
+    const bool twice = burst.place == Place::kTongueBack;
+    Samples noise(toSamples(5 * decay + (twice ? kSecondBurst : 0)));
+    BurstFilter filter(sound, hertz);
+    for (float& sample : noise) sample = static_cast<float>(filter(random.signedUnit()));
+    amplify(noise, 1 / std::max(rootMeanSquare(noise), 1e-9));
+    const double again = fromDecibels(kSecondBurstDecibels);
+    for (size_t i = 0; i < noise.size(); ++i) {
+        const double seconds = toSeconds(i);
+        double envelope = std::pow(3.0, -seconds / decay);
+        if (twice && seconds >= kSecondBurst) envelope += again * std::pow(3.0, -(seconds - kSecondBurst) / decay);
+        noise[i] *= static_cast<float>(envelope);
+    }
+    return noise;
+}
+
+// Each burst is set against the loudness of the vowel beside it, in the burst's own band.
+void addBursts(Samples& speech, const std::vector<Burst>& bursts, double formants, Random& random) {
+    constexpr double kReferenceSeconds = 0.06;
+    const double samplesPerFrame = Frame::kSeconds * kSampleRate;
+    for (const Burst& burst : bursts) {
+        const auto from = static_cast<size_t>(double(burst.reference.first) * samplesPerFrame);
+        const size_t length = std::min(toSamples(kReferenceSeconds),
+                                       static_cast<size_t>(double(burst.reference.count) * samplesPerFrame));
+        if (from + length > speech.size()) continue;
+        const BurstSound sound = soundOf(burst.place);
+        const double hertz = (sound.hertz > 0 ? sound.hertz : burst.peak) * formants;
+        BurstFilter filter(sound, hertz);
+        Samples band(length);
+        for (size_t i = 0; i < length; ++i) band[i] = static_cast<float>(filter(speech[from + i]));
+        const double decibels = sound.decibels + (burst.voiced ? kVoicedBurst : 0);
+        mixInto(speech, burstOf(burst, sound, hertz, random),
+                static_cast<size_t>(double(burst.frame) * samplesPerFrame),
+                rootMeanSquare(band) * fromDecibels(decibels));
     }
 }
 
@@ -194,9 +461,11 @@ Samples speak(const std::string& text, const Speaker& speaker, std::optional<dou
     holdCries(phones);
     splitVoicedFricatives(phones);
     Delivery delivery = retime(phones, speaker.pace, seconds ? hurryToFit(phones, speaker.pace, *seconds) : 1);
+    const std::vector<Burst> bursts = Articulation(delivery, phones).articulate();
     joinPitches(delivery.frames);
     intone(delivery, speaker);
     Samples speech = vocode(delivery.frames, speaker.formants, random);
+    addBursts(speech, bursts, speaker.formants, random);
     if (phones.back().seconds == 0.0) fadeEnds(speech, 0, kCutShort);
     return speech;
 }

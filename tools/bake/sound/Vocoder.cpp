@@ -55,13 +55,18 @@ float bandOf(double hertz) {
     return static_cast<float>(double(band) + std::clamp(within, 0.0, 0.999));
 }
 
+// Where `hertz` lies on the warped scale of the mel cepstrum, 0 to pi.
+double melAngle(double hertz) {
+    const double angle = kPi * hertz / kModelTop;
+    return angle + 2 * std::atan2(kMelWarp * std::sin(angle), 1 - kMelWarp * std::cos(angle));
+}
+
 std::vector<Bin> layOutBins(double formants) {
     std::vector<Bin> bins(static_cast<size_t>(kTop / kSampleRate * kSize));
     for (size_t i = 0; i < bins.size(); ++i) {
         const double hertz = double(i) * kSampleRate / kSize;
         const double modelled = std::min(hertz / formants, kModelEdge);
-        const double angle = kPi * modelled / kModelTop;
-        const double mel = angle + 2 * std::atan2(kMelWarp * std::sin(angle), 1 - kMelWarp * std::cos(angle));
+        const double mel = melAngle(modelled);
         for (size_t m = 0; m < bins[i].terms.size(); ++m) bins[i].terms[m] = std::polar(1.0, -mel * double(m));
         bins[i].gain = static_cast<float>(std::min(1.0, (kTop - hertz) / (kTop - kModelEdge)));
         bins[i].band = bandOf(modelled);
@@ -114,6 +119,32 @@ Samples beat(const Frame& frame, const std::vector<Bin>& bins, double delay, dou
 }
 
 }  // namespace
+
+double nepersAt(const Frame& frame, double hertz) {
+    const double mel = melAngle(std::min(hertz, kModelEdge));
+    double nepers = 0;
+    for (size_t m = 0; m < frame.shape.size(); ++m) {
+        nepers += (m < 2 ? 1 : kCrispness) * frame.shape[m] * std::cos(mel * double(m));
+    }
+    return nepers;
+}
+
+decltype(Frame::shape) shapeFor(const std::function<double(double hertz)>& nepers) {
+    // The mel angle is read back as hertz by the opposite warp.
+    constexpr int kSteps = 512;
+    decltype(Frame::shape) shape{};
+    for (int step = 0; step < kSteps; ++step) {
+        const double mel = kPi * (step + 0.5) / kSteps;
+        const double angle = mel - 2 * std::atan2(kMelWarp * std::sin(mel), 1 + kMelWarp * std::cos(mel));
+        const double value = nepers(angle / kPi * kModelTop);
+        for (size_t m = 0; m < shape.size(); ++m) {
+            shape[m] += static_cast<float>((m == 0 ? 1 : 2) * value * std::cos(mel * double(m)) / kSteps);
+        }
+    }
+    // The voicing sharpens what lies above the slope; this undoes it.
+    for (size_t m = 2; m < shape.size(); ++m) shape[m] /= kCrispness;
+    return shape;
+}
 
 Frame frameAt(const std::vector<Frame>& frames, double index) {
     index = std::clamp(index, 0.0, double(frames.size() - 1));
