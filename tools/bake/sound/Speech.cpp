@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <map>
-#include <ranges>
+#include <span>
 
 #include "bake/sound/Vocoder.h"
 
@@ -92,8 +92,9 @@ void holdCries(std::vector<Phone>& phones) {
         while (before > 0 && !phones[before].isPause()) --before;
         while (after + 1 < phones.size() && !phones[after].isPause()) ++after;
         if (!phones[before].isPause() || !phones[after].isPause() || after + 1 == phones.size()) continue;
-        const auto otherVowel = [&](size_t j) { return j != i && isVowel(phones[j].name); };
-        if (std::ranges::any_of(std::views::iota(before + 1, after), otherVowel)) continue;
+        const auto phrase = std::span(phones).subspan(before + 1, after - before - 1);
+        const auto isOtherVowel = [&](const Phone& phone) { return &phone != &phones[i] && isVowel(phone.name); };
+        if (std::ranges::any_of(phrase, isOtherVowel)) continue;
 
         std::vector<Frame>& frames = phones[i].frames;
         const size_t added = stretch(frames, static_cast<size_t>(double(frames.size()) * kCryHeld));
