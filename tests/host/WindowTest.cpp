@@ -1,9 +1,11 @@
 // The game's own window, on a display of the test's own, worked from outside as a person and other programs would.
 #include <gmock/gmock.h>
 
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <optional>
 #include <set>
 #include <thread>
 
@@ -108,7 +110,8 @@ protected:
                 GTEST_SKIP() << tool << " is not installed";
             }
         }
-        display_.emplace("exec Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>" +
+        // The server stays as it is when its last client leaves, so that the next game finds it as the first did.
+        display_.emplace("exec Xvfb -displayfd 3 -noreset -screen 0 1920x1080x24 -nolisten tcp 3>" +
                          quoted(folder_.path() / "display") + " 2>/dev/null");
         const std::string started = untilNothingIsAmiss([this] {
             const std::string number = folder_.read("display");
@@ -218,6 +221,18 @@ class Unsaved : public engine::Application {
     }
 };
 
+// The status of a process that ends within the time; one that does not is killed.
+std::optional<int> waitForExit(pid_t process, std::chrono::seconds time) {
+    int status = -1;
+    for (auto end = std::chrono::steady_clock::now() + time; std::chrono::steady_clock::now() < end;) {
+        if (waitpid(process, &status, WNOHANG) == process) return status;
+        std::this_thread::sleep_for(50ms);
+    }
+    kill(process, SIGKILL);
+    waitpid(process, &status, 0);
+    return std::nullopt;
+}
+
 TEST_F(WindowTest, WhatTheGameHadNotSavedIsKeptWhenItsWindowIsDestroyed) {
     for (const char* how : {"windowclose", "windowkill"}) {
         SCOPED_TRACE(how);
@@ -234,9 +249,9 @@ TEST_F(WindowTest, WhatTheGameHadNotSavedIsKeptWhenItsWindowIsDestroyed) {
         }
         findWindow();
         x(std::string(how) + " " + window_);
-        int status = -1;
-        waitpid(game, &status, 0);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        const std::optional<int> status = waitForExit(game, 20s);
+        ASSERT_TRUE(status) << "the game did not end";
+        EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << *status;
         EXPECT_THAT(progress(), HasSubstr("\"Unsaved\": 7"));
     }
 }
