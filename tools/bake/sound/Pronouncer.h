@@ -13,6 +13,9 @@ namespace bake::sound {
 struct Frame {
     static constexpr double kSeconds = 0.005;
 
+    // The terms from here on are the mouth's resonances; the two before them are the level in nepers and the tilt.
+    static constexpr size_t kResonances = 2;
+
     std::array<float, 25> shape{};   // the spectrum, as a mel cepstrum; the first term is the level in nepers
     std::array<float, 5> voicing{};  // how periodic each band is, low to high; all 0 in a hiss
     double pitch = 0;                // hertz; 0 where the voice has none

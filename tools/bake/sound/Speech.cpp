@@ -113,7 +113,8 @@ void startCloseVowelsOnTarget(std::vector<Phone>& phones) {
         if (!phones[i - 1].isPause() || !isClose(phones[i].name) || frames.size() < 3) continue;
         const Frame& target = frames[frames.size() / 2];
         for (size_t k = 0; k < frames.size() / 2; ++k) {
-            std::copy(target.shape.begin() + 2, target.shape.end(), frames[k].shape.begin() + 2);
+            std::copy(target.shape.begin() + Frame::kResonances, target.shape.end(),
+                      frames[k].shape.begin() + Frame::kResonances);
         }
     }
 }
@@ -212,6 +213,8 @@ constexpr double kVoiceOnset = 0.01;       // from a voiced stop's burst to its 
 constexpr double kShortestClosure = 0.03;  // inside a word; at the start the closure is only silence, which is trimmed
 constexpr float kClosure = -5;             // nepers under the next sound: a closed mouth gives next to nothing
 constexpr double kBreath = -4;             // decibels: an h, under the vowel whose shape it has
+// Model hertz between which the back of the tongue's burst takes the next vowel's strongest peak: its F2 or F3.
+constexpr double kBackBurstLowest = 1200, kBackBurstHighest = 3000, kBackBurstStep = 50;
 
 std::optional<Stop> stopOf(const std::string& name) {
     static const std::map<std::string, Stop, std::less<>> kStops{
@@ -226,7 +229,8 @@ std::optional<Stop> stopOf(const std::string& name) {
 
 // A sound that the breath can pass through shaped as the voice would: a vowel, or a liquid or glide, as in "clean".
 bool isOpen(const Phone& phone) {
-    return isVowel(phone.name) || std::ranges::count(split("l r w y"), phone.name) > 0;
+    static const std::vector<std::string> kLiquidsAndGlides = split("l r w y");
+    return isVowel(phone.name) || std::ranges::count(kLiquidsAndGlides, phone.name) > 0;
 }
 
 // A burst, to be mixed into the voiced speech.
@@ -356,7 +360,7 @@ private:
         }
 
         double peak = 0, strongest = std::numeric_limits<double>::lowest();
-        for (double hertz = 1200; hertz <= 3000; hertz += 50) {
+        for (double hertz = kBackBurstLowest; hertz <= kBackBurstHighest; hertz += kBackBurstStep) {
             if (const double nepers = nepersAt(mouth, hertz); nepers > strongest) strongest = nepers, peak = hertz;
         }
         const Span reference = span(opensIntoVoice ? *next : before ? *before : phone);

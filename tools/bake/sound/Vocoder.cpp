@@ -81,7 +81,7 @@ std::vector<Complex> mouthResponse(const Frame& frame, const std::vector<Bin>& b
     for (const Bin& bin : bins) {
         const Complex slope = frame.shape[0] + frame.shape[1] * bin.terms[1];
         Complex detail;
-        for (size_t m = 2; m < frame.shape.size(); ++m) detail += frame.shape[m] * bin.terms[m];
+        for (size_t m = Frame::kResonances; m < frame.shape.size(); ++m) detail += frame.shape[m] * bin.terms[m];
         response.push_back(std::exp(slope + kCrispness * detail) * bin.gain);
         modelled += std::exp(2 * (slope + detail).real());
         sharpened += std::norm(response.back());
@@ -124,7 +124,7 @@ double nepersAt(const Frame& frame, double hertz) {
     const double mel = melAngle(std::min(hertz, kModelEdge));
     double nepers = 0;
     for (size_t m = 0; m < frame.shape.size(); ++m) {
-        nepers += (m < 2 ? 1 : kCrispness) * frame.shape[m] * std::cos(mel * double(m));
+        nepers += (m < Frame::kResonances ? 1 : kCrispness) * frame.shape[m] * std::cos(mel * double(m));
     }
     return nepers;
 }
@@ -142,7 +142,7 @@ decltype(Frame::shape) shapeFor(const std::function<double(double hertz)>& neper
         }
     }
     // The voicing sharpens what lies above the slope; this undoes it.
-    for (size_t m = 2; m < shape.size(); ++m) shape[m] /= kCrispness;
+    for (size_t m = Frame::kResonances; m < shape.size(); ++m) shape[m] /= kCrispness;
     return shape;
 }
 
