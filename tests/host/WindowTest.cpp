@@ -128,11 +128,12 @@ protected:
                       " && ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" +
                       " exec env -u WAYLAND_DISPLAY DISPLAY=" + displayName_ +
                       " XDG_DATA_HOME=" + quoted(folder_.path()) + " " + quoted(GAME_PROGRAM) + " 2>errors");
-        findWindow();
+        findWindow(game_->pid());
     }
 
-    void findWindow() {
-        window_ = x("search --sync --onlyvisible --name 'Ant to Zebra'");
+    // The window of this game: on a busy machine the display may not yet have taken down the last game's window.
+    void findWindow(pid_t game) {
+        window_ = x("search --sync --onlyvisible --pid " + std::to_string(game) + " --name 'Ant to Zebra'");
         ASSERT_THAT(window_, MatchesRegex("[0-9]+"));
     }
 
@@ -247,7 +248,7 @@ TEST_F(WindowTest, WhatTheGameHadNotSavedIsKeptWhenItsWindowIsDestroyed) {
             }
             _exit(EXIT_SUCCESS);  // the real program's way out is the test above
         }
-        findWindow();
+        findWindow(game);
         x(std::string(how) + " " + window_);
         const std::optional<int> status = waitForExit(game, 20s);
         ASSERT_TRUE(status) << "the game did not end";

@@ -28,6 +28,7 @@ public:
 
     // The exit status as `runCommand` gives it, or nothing if it is still running after that long.
     std::optional<int> wait(std::chrono::milliseconds limit);
+    pid_t pid() const { return pid_; }
 
 private:
     pid_t pid_ = -1;
