@@ -155,6 +155,24 @@ void clipBeforeVoiceless(std::vector<Phone>& phones, double pace) {
     }
 }
 
+// A voiceless hiss after a voiced sound starts at once: the folds part as the narrowing forms. The model blends the
+// sound before into the first half of the hiss, so that it starts as that sound's spectrum breathed, its F1 nearly as
+// loud as in the vowel, which is heard as a voice or a vowel running on: "ess" as "and" or "it's". So up to its middle,
+// the hiss has its own shape.
+void hissFromTheStart(std::vector<Phone>& phones) {
+    static const std::vector<std::string> kHisses = split("f th s sh");
+    static const std::vector<std::string> kVoiceless = split("p t k f th s sh hh ch");
+    for (size_t i = 1; i < phones.size(); ++i) {
+        std::vector<Frame>& frames = phones[i].frames;
+        const Phone& before = phones[i - 1];
+        const bool voicedBefore =
+            !before.isPause() && before.seconds != 0.0 && std::ranges::count(kVoiceless, before.name) == 0;
+        if (!voicedBefore || std::ranges::count(kHisses, phones[i].name) == 0 || frames.size() < 3) continue;
+        const Frame& target = frames[frames.size() / 2];
+        for (size_t k = 0; k < frames.size() / 2; ++k) frames[k].shape = target.shape;
+    }
+}
+
 // Gives the hisses and pauses the pitch of the voice around them, and evens out its steps.
 void joinPitches(std::vector<Frame>& frames) {
     const auto firstVoiced = std::ranges::find_if(frames, [](const Frame& frame) { return frame.pitch > 0; });
@@ -521,6 +539,7 @@ Samples speak(const std::string& text, const Speaker& speaker, std::optional<dou
     holdCries(phones);
     splitVoicedFricatives(phones);
     clipBeforeVoiceless(phones, speaker.pace);
+    hissFromTheStart(phones);
     Delivery delivery = retime(phones, speaker.pace, seconds ? hurryToFit(phones, speaker.pace, *seconds) : 1);
     const std::vector<Burst> bursts = Articulation(delivery, phones).articulate();
     joinPitches(delivery.frames);
