@@ -192,6 +192,23 @@ TEST_F(SoundTest, AStopClosesToSilenceAndItsBreathOrItsVoiceFollowsTheRelease) {
     }
 }
 
+TEST_F(SoundTest, TheVoiceStopsAtOnceAtAVoicelessClosureAndNoHumFillsIt) {
+    // A voice that dies away into the closure, or a hum kept through it, is the voice bar of b, d or g.
+    for (const std::string phones : {"[aa1:250 k:150 aa1:250]", "[ah1:250 k:150]", "[ae1:200 n:60 t:150]"}) {
+        const Samples said = render(read("a.lines", kCast + "a.mp3 owl - \"" + phones + "\"")[0]);
+        const std::vector<double> level = levels(said), hum = levels(filtered(said, 300, &Filter::low));
+        const auto voiced = std::ranges::find_if(level, [](double db) { return db > -6; });
+        const auto closed = std::find_if(voiced, level.end(), [](double db) { return db < -35; });
+        const auto released = std::find_if(closed, level.end(), [](double db) { return db > -35; });
+        ASSERT_GT(released - closed, 6) << phones;
+        const auto fading =
+            std::find_if(std::make_reverse_iterator(closed), level.rend(), [](double db) { return db > -6; });
+        EXPECT_LE(fading - std::make_reverse_iterator(closed), 3) << phones;  // 5 ms each
+        const auto inside = hum.begin() + (closed - level.begin());
+        EXPECT_LT(*std::max_element(inside + 2, inside + (released - closed) - 2), -65) << phones;
+    }
+}
+
 TEST_F(SoundTest, ASpeakerHurriesToFitAndAddsNothingToThePhonesGiven) {
     const auto sounds = read("a.lines", kCast + R"(a.mp3 owl - "Kangaroo"
                                                    b.mp3 owl 0.5 "Kangaroo"

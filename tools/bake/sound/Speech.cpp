@@ -136,6 +136,43 @@ void splitVoicedFricatives(std::vector<Phone>& phones) {
     }
 }
 
+// A vowel is cut short before a voiceless consonant that closes its syllable, and a nasal or liquid between them more
+// so: the folds part early for the consonant, so that the voice stops at its closure. This clipping is how a listener
+// tells "ant" from "and" and "duck" from "dug"; held at full length, the voiced stretch is heard as the voiced stop.
+void clipBeforeVoiceless(std::vector<Phone>& phones, double pace) {
+    static const std::vector<std::string> kVoicelessObstruents = split("p t k f th s sh ch");
+    static const std::vector<std::string> kSonorants = split("m n ng l r");
+    constexpr double kVowelClipped = 0.75, kSonorantClipped = 0.5;
+    for (size_t i = 0; i < phones.size(); ++i) {
+        if (!isVowel(phones[i].name)) continue;
+        size_t after = i + 1;
+        while (after < phones.size() && std::ranges::count(kSonorants, phones[after].name) > 0) ++after;
+        if (after == phones.size() || std::ranges::count(kVoicelessObstruents, phones[after].name) == 0) continue;
+        for (size_t k = i; k < after; ++k) {
+            if (phones[k].seconds) continue;
+            phones[k].seconds = lengthOf(phones[k], pace) * (k == i ? kVowelClipped : kSonorantClipped);
+        }
+    }
+}
+
+// A voiceless hiss after a voiced sound starts at once: the folds part as the narrowing forms. The model blends the
+// sound before into the first half of the hiss, so that it starts as that sound's spectrum breathed, its F1 nearly as
+// loud as in the vowel, which is heard as a voice or a vowel running on: "ess" as "and" or "it's". So up to its middle,
+// the hiss has its own shape.
+void hissFromTheStart(std::vector<Phone>& phones) {
+    static const std::vector<std::string> kHisses = split("f th s sh");
+    static const std::vector<std::string> kVoiceless = split("p t k f th s sh hh ch");
+    for (size_t i = 1; i < phones.size(); ++i) {
+        std::vector<Frame>& frames = phones[i].frames;
+        const Phone& before = phones[i - 1];
+        const bool voicedBefore =
+            !before.isPause() && before.seconds != 0.0 && std::ranges::count(kVoiceless, before.name) == 0;
+        if (!voicedBefore || std::ranges::count(kHisses, phones[i].name) == 0 || frames.size() < 3) continue;
+        const Frame& target = frames[frames.size() / 2];
+        for (size_t k = 0; k < frames.size() / 2; ++k) frames[k].shape = target.shape;
+    }
+}
+
 // Gives the hisses and pauses the pitch of the voice around them, and evens out its steps.
 void joinPitches(std::vector<Frame>& frames) {
     const auto firstVoiced = std::ranges::find_if(frames, [](const Frame& frame) { return frame.pitch > 0; });
@@ -328,6 +365,41 @@ private:
                                               std::min(shortest, last), last));
     }
 
+    // A voiceless closure is silence. The model's closure frames keep a hum below 300 Hz some 25 dB under the vowel,
+    // which a listener takes for the voice bar of a voiced stop: so the whole spectrum, not only its level, is put out.
+    static void close(Frame& closed, const Frame& mouth) {
+        const float level = std::min(closed.shape[0], mouth.shape[0] + kClosure);
+        closed.shape = {};
+        closed.shape[0] = level;
+        closed.voicing = {};
+        closed.pitch = 0;
+    }
+
+    // The folds part as the mouth closes for p, t, k or ch, so the voice before it stops at once, at its full
+    // strength. The model lets it die away over tens of milliseconds, a hum with the upper resonances gone, which is
+    // the voice bar of b, d or g: "duck" is heard as "dug". So the voice is held as it was before it faded, up to the
+    // closure. (An s before the stop has already stopped it.)
+    void stopTheVoice(size_t phone, size_t before) {
+        const auto kFaded = static_cast<float>(std::log(fromDecibels(6)));  // under the loudest of the sound before
+        constexpr double kLongestFade = 0.05;                               // seconds
+        const Span& voiced = span(before);
+        float loudest = std::numeric_limits<float>::lowest();
+        for (size_t i = 0; i < voiced.count; ++i) loudest = std::max(loudest, frame(before, i).shape[0]);
+        const auto longest = static_cast<size_t>(kLongestFade / Frame::kSeconds);
+        size_t start = span(phone).first;
+        while (start > voiced.first + 1 && span(phone).first - start < longest) {
+            const Frame& fading = delivery_.frames[start - 1];
+            if (fading.voicing[0] == 0 || fading.shape[0] > loudest - kFaded) break;
+            --start;
+        }
+        const Frame held = delivery_.frames[start - 1];
+        for (size_t i = start; i < span(phone).first; ++i) {
+            const double pitch = delivery_.frames[i].pitch;
+            delivery_.frames[i] = held;
+            delivery_.frames[i].pitch = pitch;
+        }
+    }
+
     void articulate(size_t phone, const Stop& stop) {
         const std::optional<size_t> before = neighbour(phone, -1), next = neighbour(phone, 1);
         const bool opensIntoVoice = next && isOpen(phones_[*next]);
@@ -342,6 +414,7 @@ private:
                 if (closed.voicing[0] == 0) closed.shape[0] = std::min(closed.shape[0], mouth.shape[0] + kClosure);
             }
         }
+        if (!stop.voiced && before && phones_[*before].name != "s") stopTheVoice(phone, *before);
         if (!stop.voiced) {
             // The breath is what the model has from its own release on, spread over the time before the voice.
             const std::vector<Frame> breath(delivery_.frames.begin() + ptrdiff_t(span(phone).first + modelled),
@@ -349,7 +422,7 @@ private:
             for (size_t i = 0; i < count; ++i) {
                 Frame& moment = frame(phone, i);
                 if (i < release) {
-                    moment.shape[0] = std::min(moment.shape[0], mouth.shape[0] + kClosure);
+                    close(moment, mouth);
                 } else if (opensIntoVoice && !stop.affricate) {
                     const double along = double(i - release) / double(count - release);
                     moment = frameAt(breath, along * double(breath.size()));
@@ -465,6 +538,8 @@ Samples speak(const std::string& text, const Speaker& speaker, std::optional<dou
     startCloseVowelsOnTarget(phones);
     holdCries(phones);
     splitVoicedFricatives(phones);
+    clipBeforeVoiceless(phones, speaker.pace);
+    hissFromTheStart(phones);
     Delivery delivery = retime(phones, speaker.pace, seconds ? hurryToFit(phones, speaker.pace, *seconds) : 1);
     const std::vector<Burst> bursts = Articulation(delivery, phones).articulate();
     joinPitches(delivery.frames);
