@@ -4,6 +4,7 @@
 #include <limits>
 #include <map>
 #include <span>
+#include <utility>
 
 #include "bake/sound/Vocoder.h"
 
@@ -132,6 +133,29 @@ void splitVoicedFricatives(std::vector<Phone>& phones) {
         for (Frame& frame : phone.frames) {
             std::fill(frame.voicing.begin() + kVoicedBands, frame.voicing.end(), 0.F);
             frame.voice = kHeldBack;
+        }
+    }
+}
+
+// A voiced fricative that begins a phrase begins as a hiss: the air flows through the narrow gap before the folds
+// have closed to beat, and the voice joins it only about halfway through. Voiced from its first moment, it is heard as
+// the weak murmur of a "the".
+void startVoicedFricativesAsHiss(std::vector<Phone>& phones) {
+    static const std::vector<std::string> kVoicedFricatives = split("v dh z zh");
+    constexpr double kVoiceless = 0.5;  // of its length
+    bool afterPause = true;
+    for (Phone& phone : phones) {
+        if (phone.isPause() || phone.seconds == 0.0) {
+            afterPause = afterPause || phone.isPause();
+            continue;
+        }
+        if (std::exchange(afterPause, false) && std::ranges::count(kVoicedFricatives, phone.name) > 0) {
+            const auto voiceless = static_cast<size_t>(std::lround(double(phone.frames.size()) * kVoiceless));
+            for (size_t i = 0; i < voiceless; ++i) {
+                Frame& hiss = phone.frames[i];
+                hiss.voicing = {};
+                hiss.pitch = 0;
+            }
         }
     }
 }
@@ -465,6 +489,7 @@ Samples speak(const std::string& text, const Speaker& speaker, std::optional<dou
     startCloseVowelsOnTarget(phones);
     holdCries(phones);
     splitVoicedFricatives(phones);
+    startVoicedFricativesAsHiss(phones);
     Delivery delivery = retime(phones, speaker.pace, seconds ? hurryToFit(phones, speaker.pace, *seconds) : 1);
     const std::vector<Burst> bursts = Articulation(delivery, phones).articulate();
     joinPitches(delivery.frames);
