@@ -233,6 +233,18 @@ double untilFirstPause(const Samples& samples) {
     return toSeconds(samples.size() - start);
 }
 
+TEST_F(SoundTest, AVoicedStopThatBeginsAPhraseIsClosedFromAnUnheardVowel) {
+    std::vector<std::string> heard;
+    for (const Phone& phone : pronounce("*Bear. Take the *dog!")) {
+        if (phone.seconds == 0.0) {
+            heard.push_back("(" + phone.name + ")");
+        } else if (!phone.isPause()) {
+            heard.push_back(phone.name + (phone.accented ? "*" : ""));
+        }
+    }
+    EXPECT_THAT(heard, testing::ElementsAre("(ax)", "b", "eh1*", "r", "t", "ey", "k", "dh", "ax", "d", "ao*", "g"));
+}
+
 TEST_F(SoundTest, ACryIsSaidAsMeantAndDrawnOut) {
     const std::vector<Phone> phones = pronounce("*Ow! Go.");
     EXPECT_TRUE(std::ranges::any_of(phones, [](const Phone& phone) { return phone.name == "aw1" && phone.accented; }));

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <memory>
 #include <mutex>
+#include <utility>
 
 #include "bake/sound/Source.h"
 
@@ -118,18 +119,55 @@ std::vector<Frame> readFrames(const cst_utterance* utterance) {
     return frames;
 }
 
+constexpr const char* kWordNumber = "R:SylStructure.parent.parent.R:Token.parent.word_number";
+
+bool isVowel(const cst_item* segment) {
+    return std::string_view(ffeature_string(segment, "ph_vc")) == "+";
+}
+
+// A voiced stop that begins a phrase has no sound before it to close from, and the model then gives its closure a hum
+// with nothing of the lips or the tongue in it: "bear" is heard as "there". After an unheard neutral vowel, the frames
+// of the closure carry its place, as they do inside a word. The voiceless stops need none: their closure is silence,
+// and their burst and breath are made again after. A word given as phones is said as written.
+//
+// Writes out each word in plain English that begins a phrase with a voiced stop as the phones that the lexicon gave
+// it, after an unheard vowel; returns whether there was one.
+bool closeIntoPhraseStarts(const cst_utterance* utterance, std::vector<Word>& words) {
+    static const std::vector<std::string> kVoicedStops = split("b d g");
+    std::vector<std::vector<Phone>> said(words.size());
+    std::vector<bool> closedInto(words.size());
+    bool afterPause = true;
+    for (const cst_item* item = relation_head(utt_relation(utterance, "Segment")); item; item = item_next(item)) {
+        const std::string name = item_feat_string(item, "name");
+        const bool startsPhrase = std::exchange(afterPause, name == "pau");
+        if (afterPause) continue;
+        const auto number = static_cast<size_t>(ffeature_int(item, kWordNumber));
+        if (number >= words.size() || !words[number].phones.empty()) continue;
+        if (startsPhrase && std::ranges::count(kVoicedStops, name) > 0) closedInto[number] = true;
+        const bool stressed = isVowel(item) && ffeature_int(item, "R:SylStructure.parent.stress") == 1;
+        said[number].push_back({.name = isVowel(item) ? name + (stressed ? "1" : "0") : name});
+    }
+    bool any = false;
+    for (size_t i = 0; i < words.size(); ++i) {
+        if (!closedInto[i]) continue;
+        words[i].phones = {{.name = "ax", .seconds = 0.0}};
+        words[i].phones.insert(words[i].phones.end(), said[i].begin(), said[i].end());
+        any = true;
+    }
+    return any;
+}
+
 Phone describe(const cst_item* segment, std::vector<Word>& words) {
     Phone phone;
     phone.name = item_feat_string(segment, "name");
     if (phone.isPause()) return phone;
 
-    Word& word = words.at(ffeature_int(segment, "R:SylStructure.parent.parent.R:Token.parent.word_number"));
+    Word& word = words.at(ffeature_int(segment, kWordNumber));
     if (!word.phones.empty()) {
         phone = word.phones.front();
         word.phones.erase(word.phones.begin());
     }
-    const bool isVowel = std::string_view(ffeature_string(segment, "ph_vc")) == "+";
-    phone.stressed = isVowel && ffeature_int(segment, "R:SylStructure.parent.stress") == 1;
+    phone.stressed = isVowel(segment) && ffeature_int(segment, "R:SylStructure.parent.stress") == 1;
     phone.accented = word.accented && phone.stressed;
     if (phone.accented) word.accented = false;
     return phone;
@@ -147,7 +185,8 @@ std::vector<Phone> pronounce(const std::string& text) {
     // flite counts the references to its voice without a lock.
     static std::mutex oneAtATime;
     const std::lock_guard lock(oneAtATime);
-    const Utterance utterance = synthesise(words);
+    Utterance utterance = synthesise(words);
+    if (closeIntoPhraseStarts(utterance.get(), words)) utterance = synthesise(words);
     const std::vector<Frame> frames = readFrames(utterance.get());
 
     std::vector<Phone> phones;

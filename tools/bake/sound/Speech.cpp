@@ -4,6 +4,7 @@
 #include <limits>
 #include <map>
 #include <span>
+#include <utility>
 
 #include "bake/sound/Vocoder.h"
 
@@ -170,6 +171,29 @@ void hissFromTheStart(std::vector<Phone>& phones) {
         if (!voicedBefore || std::ranges::count(kHisses, phones[i].name) == 0 || frames.size() < 3) continue;
         const Frame& target = frames[frames.size() / 2];
         for (size_t k = 0; k < frames.size() / 2; ++k) frames[k].shape = target.shape;
+    }
+}
+
+// A voiced fricative that begins a phrase begins as a hiss: the air flows through the narrow gap before the folds
+// have closed to beat, and the voice joins it only about halfway through. Voiced from its first moment, it is heard as
+// the weak murmur of a "the".
+void startVoicedFricativesAsHiss(std::vector<Phone>& phones) {
+    static const std::vector<std::string> kVoicedFricatives = split("v dh z zh");
+    constexpr double kVoiceless = 0.5;  // of its length
+    bool afterPause = true;
+    for (Phone& phone : phones) {
+        if (phone.isPause() || phone.seconds == 0.0) {
+            afterPause = afterPause || phone.isPause();
+            continue;
+        }
+        if (std::exchange(afterPause, false) && std::ranges::count(kVoicedFricatives, phone.name) > 0) {
+            const auto voiceless = static_cast<size_t>(std::lround(double(phone.frames.size()) * kVoiceless));
+            for (size_t i = 0; i < voiceless; ++i) {
+                Frame& hiss = phone.frames[i];
+                hiss.voicing = {};
+                hiss.pitch = 0;
+            }
+        }
     }
 }
 
@@ -540,6 +564,7 @@ Samples speak(const std::string& text, const Speaker& speaker, std::optional<dou
     splitVoicedFricatives(phones);
     clipBeforeVoiceless(phones, speaker.pace);
     hissFromTheStart(phones);
+    startVoicedFricativesAsHiss(phones);
     Delivery delivery = retime(phones, speaker.pace, seconds ? hurryToFit(phones, speaker.pace, *seconds) : 1);
     const std::vector<Burst> bursts = Articulation(delivery, phones).articulate();
     joinPitches(delivery.frames);
