@@ -194,18 +194,20 @@ TEST_F(SoundTest, AStopClosesToSilenceAndItsBreathOrItsVoiceFollowsTheRelease) {
 
 TEST_F(SoundTest, TheVoiceStopsAtOnceAtAVoicelessClosureAndNoHumFillsIt) {
     // A voice that dies away into the closure, or a hum kept through it, is the voice bar of b, d or g.
+    constexpr double kLoud = -6, kClosed = -35, kHum = -65;  // decibels under the loudest
+    constexpr ptrdiff_t kMostFading = 3;                     // windows of 5 ms
     for (const std::string phones : {"[aa1:250 k:150 aa1:250]", "[ah1:250 k:150]", "[ae1:200 n:60 t:150]"}) {
         const Samples said = render(read("a.lines", kCast + "a.mp3 owl - \"" + phones + "\"")[0]);
         const std::vector<double> level = levels(said), hum = levels(filtered(said, 300, &Filter::low));
-        const auto voiced = std::ranges::find_if(level, [](double db) { return db > -6; });
-        const auto closed = std::find_if(voiced, level.end(), [](double db) { return db < -35; });
-        const auto released = std::find_if(closed, level.end(), [](double db) { return db > -35; });
+        const auto voiced = std::ranges::find_if(level, [](double db) { return db > kLoud; });
+        const auto closed = std::find_if(voiced, level.end(), [](double db) { return db < kClosed; });
+        const auto released = std::find_if(closed, level.end(), [](double db) { return db > kClosed; });
         ASSERT_GT(released - closed, 6) << phones;
         const auto fading =
-            std::find_if(std::make_reverse_iterator(closed), level.rend(), [](double db) { return db > -6; });
-        EXPECT_LE(fading - std::make_reverse_iterator(closed), 3) << phones;  // 5 ms each
+            std::find_if(std::make_reverse_iterator(closed), level.rend(), [](double db) { return db > kLoud; });
+        EXPECT_LE(fading - std::make_reverse_iterator(closed), kMostFading) << phones;
         const auto inside = hum.begin() + (closed - level.begin());
-        EXPECT_LT(*std::max_element(inside + 2, inside + (released - closed) - 2), -65) << phones;
+        EXPECT_LT(*std::max_element(inside + 2, inside + (released - closed) - 2), kHum) << phones;
     }
 }
 

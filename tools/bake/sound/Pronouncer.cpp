@@ -125,6 +125,10 @@ bool isVowel(const cst_item* segment) {
     return std::string_view(ffeature_string(segment, "ph_vc")) == "+";
 }
 
+bool isStressedVowel(const cst_item* segment) {
+    return isVowel(segment) && ffeature_int(segment, "R:SylStructure.parent.stress") == 1;
+}
+
 // A voiced stop that begins a phrase has no sound before it to close from, and the model then gives its closure a hum
 // with nothing of the lips or the tongue in it: "bear" is heard as "there". After an unheard neutral vowel, the frames
 // of the closure carry its place, as they do inside a word. The voiceless stops need none: their closure is silence,
@@ -144,8 +148,7 @@ bool closeIntoPhraseStarts(const cst_utterance* utterance, std::vector<Word>& wo
         const auto number = static_cast<size_t>(ffeature_int(item, kWordNumber));
         if (number >= words.size() || !words[number].phones.empty()) continue;
         if (startsPhrase && std::ranges::count(kVoicedStops, name) > 0) closedInto[number] = true;
-        const bool stressed = isVowel(item) && ffeature_int(item, "R:SylStructure.parent.stress") == 1;
-        said[number].push_back({.name = isVowel(item) ? name + (stressed ? "1" : "0") : name});
+        said[number].push_back({.name = isVowel(item) ? name + (isStressedVowel(item) ? "1" : "0") : name});
     }
     bool any = false;
     for (size_t i = 0; i < words.size(); ++i) {
@@ -167,7 +170,7 @@ Phone describe(const cst_item* segment, std::vector<Word>& words) {
         phone = word.phones.front();
         word.phones.erase(word.phones.begin());
     }
-    phone.stressed = isVowel(segment) && ffeature_int(segment, "R:SylStructure.parent.stress") == 1;
+    phone.stressed = isStressedVowel(segment);
     phone.accented = word.accented && phone.stressed;
     if (phone.accented) word.accented = false;
     return phone;

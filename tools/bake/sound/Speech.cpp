@@ -34,6 +34,17 @@ bool isClose(const std::string& name) {
     return std::ranges::count(kClose, name.substr(0, 2)) > 0;
 }
 
+// The folds are apart for these, and the voice stops.
+bool isVoiceless(const std::string& name) {
+    static const std::vector<std::string> kVoiceless = split("p t k f th s sh hh ch");
+    return std::ranges::count(kVoiceless, name) > 0;
+}
+
+bool isVoicedFricative(const std::string& name) {
+    static const std::vector<std::string> kVoicedFricatives = split("v dh z zh");
+    return std::ranges::count(kVoicedFricatives, name) > 0;
+}
+
 // Of the silence around the text, keeps just the way into the first phone and out of the last, if that is spoken.
 void shortenOuterPauses(std::vector<Phone>& phones) {
     if (phones.size() < 3) throw std::runtime_error("there is nothing to say");
@@ -61,9 +72,8 @@ double hurryToFit(const std::vector<Phone>& phones, double pace, double seconds)
 // The model lets the voice run on into the consonants around a vowel, so that a stop's puff of breath and the start
 // of a hiss are voiced: "two" is heard as "do". The folds are still through these.
 void silenceTheFolds(std::vector<Phone>& phones) {
-    static const std::vector<std::string> kVoiceless = split("p t k f th s sh hh ch");
     for (Phone& phone : phones) {
-        if (std::ranges::count(kVoiceless, phone.name) == 0) continue;
+        if (!isVoiceless(phone.name)) continue;
         for (Frame& frame : phone.frames) {
             frame.pitch = 0;
             frame.voicing = {};
@@ -125,11 +135,10 @@ void startCloseVowelsOnTarget(std::vector<Phone>& phones) {
 // hum or a vowel: "v" as "oo". So above the two lowest bands (some 2 kHz) these are all hiss, and the folds beat more
 // weakly than in a vowel, since the gap holds back the air that drives them.
 void splitVoicedFricatives(std::vector<Phone>& phones) {
-    static const std::vector<std::string> kVoicedFricatives = split("v dh z zh");
     constexpr int kVoicedBands = 2;    // to 1.5 kHz, fading into the hiss by 3 kHz
     constexpr float kHeldBack = 0.5F;  // -6 dB
     for (Phone& phone : phones) {
-        if (std::ranges::count(kVoicedFricatives, phone.name) == 0) continue;
+        if (!isVoicedFricative(phone.name)) continue;
         for (Frame& frame : phone.frames) {
             std::fill(frame.voicing.begin() + kVoicedBands, frame.voicing.end(), 0.F);
             frame.voice = kHeldBack;
@@ -141,14 +150,14 @@ void splitVoicedFricatives(std::vector<Phone>& phones) {
 // so: the folds part early for the consonant, so that the voice stops at its closure. This clipping is how a listener
 // tells "ant" from "and" and "duck" from "dug"; held at full length, the voiced stretch is heard as the voiced stop.
 void clipBeforeVoiceless(std::vector<Phone>& phones, double pace) {
-    static const std::vector<std::string> kVoicelessObstruents = split("p t k f th s sh ch");
     static const std::vector<std::string> kSonorants = split("m n ng l r");
     constexpr double kVowelClipped = 0.75, kSonorantClipped = 0.5;
     for (size_t i = 0; i < phones.size(); ++i) {
         if (!isVowel(phones[i].name)) continue;
         size_t after = i + 1;
         while (after < phones.size() && std::ranges::count(kSonorants, phones[after].name) > 0) ++after;
-        if (after == phones.size() || std::ranges::count(kVoicelessObstruents, phones[after].name) == 0) continue;
+        // An h begins a syllable; it never closes one.
+        if (after == phones.size() || !isVoiceless(phones[after].name) || phones[after].name == "hh") continue;
         for (size_t k = i; k < after; ++k) {
             if (phones[k].seconds) continue;
             phones[k].seconds = lengthOf(phones[k], pace) * (k == i ? kVowelClipped : kSonorantClipped);
@@ -162,12 +171,10 @@ void clipBeforeVoiceless(std::vector<Phone>& phones, double pace) {
 // the hiss has its own shape.
 void hissFromTheStart(std::vector<Phone>& phones) {
     static const std::vector<std::string> kHisses = split("f th s sh");
-    static const std::vector<std::string> kVoiceless = split("p t k f th s sh hh ch");
     for (size_t i = 1; i < phones.size(); ++i) {
         std::vector<Frame>& frames = phones[i].frames;
         const Phone& before = phones[i - 1];
-        const bool voicedBefore =
-            !before.isPause() && before.seconds != 0.0 && std::ranges::count(kVoiceless, before.name) == 0;
+        const bool voicedBefore = !before.isPause() && before.seconds != 0.0 && !isVoiceless(before.name);
         if (!voicedBefore || std::ranges::count(kHisses, phones[i].name) == 0 || frames.size() < 3) continue;
         const Frame& target = frames[frames.size() / 2];
         for (size_t k = 0; k < frames.size() / 2; ++k) frames[k].shape = target.shape;
@@ -178,7 +185,6 @@ void hissFromTheStart(std::vector<Phone>& phones) {
 // have closed to beat, and the voice joins it only about halfway through. Voiced from its first moment, it is heard as
 // the weak murmur of a "the".
 void startVoicedFricativesAsHiss(std::vector<Phone>& phones) {
-    static const std::vector<std::string> kVoicedFricatives = split("v dh z zh");
     constexpr double kVoiceless = 0.5;  // of its length
     bool afterPause = true;
     for (Phone& phone : phones) {
@@ -186,7 +192,7 @@ void startVoicedFricativesAsHiss(std::vector<Phone>& phones) {
             afterPause = afterPause || phone.isPause();
             continue;
         }
-        if (std::exchange(afterPause, false) && std::ranges::count(kVoicedFricatives, phone.name) > 0) {
+        if (std::exchange(afterPause, false) && isVoicedFricative(phone.name)) {
             const auto voiceless = static_cast<size_t>(std::lround(double(phone.frames.size()) * kVoiceless));
             for (size_t i = 0; i < voiceless; ++i) {
                 Frame& hiss = phone.frames[i];
