@@ -11,6 +11,7 @@
 #include "doctor/Doctor_Monkey.h"
 #include "doctor/Douctor_Quail.h"
 #include "frame/LevelScreen.h"
+#include "frame/OneFingerGesture.h"
 
 using namespace engine;
 
@@ -116,39 +117,24 @@ void Doctor_LevelScreen::addPatients() {
     }
 }
 
-// While one finger drags, the others are not heard: a second finger would throw the strip by the gap between them.
+// The latest finger to come down drags, from where it lands, so that the strip never jumps by the gap between two
+// fingers; and any finger may tap. When it lifts, a finger that is still down drags on from where it is.
 void Doctor_LevelScreen::listenToFingers() {
-    const auto isOther = [this](const Touch& touch) { return dragFinger_ && touch.id != *dragFinger_; };
-    const auto inLayer = [this](const Touch& touch) { return toNodeSpace(touch.location); };
-    setTouchListener({
-        .began =
-            [=, this](Touch& touch) {
-                if (!dragFinger_ && beginDrag(inLayer(touch))) dragFinger_ = touch.id;
-                return true;
-            },
-        .moved =
-            [=, this](Touch& touch) {
-                if (!isOther(touch)) drag(inLayer(touch));
-            },
-        .ended =
-            [=, this](Touch& touch) {
-                if (isOther(touch)) return;
-                dragFinger_.reset();
-                tap(inLayer(touch));
-            },
-        .cancelled =
-            [=, this](Touch& touch) {
-                if (!isOther(touch)) dragFinger_.reset();
-            },
-    });
+    listenToOneFinger(*this, FingerRule::LatestTakesOver,
+                      {.began =
+                           [this](Vec2 point) {
+                               beginDrag(point);
+                               return true;
+                           },
+                       .moved = [this](Vec2 point, Vec2 /*previous*/) { drag(point); },
+                       .ended = [this](Vec2 point) { tap(point); }});
 }
 
-bool Doctor_LevelScreen::beginDrag(Vec2 point) {
-    if (!isAt(backdrop_, point) || !isIdle(strip_)) return false;
+void Doctor_LevelScreen::beginDrag(Vec2 point) {
+    if (!isAt(backdrop_, point) || !isIdle(strip_)) return;
     log::debug("began");
     dragStart_ = dragPrevious_ = point;
     hasDragBegun_ = true;
-    return true;
 }
 
 void Doctor_LevelScreen::drag(Vec2 point) {

@@ -2,8 +2,6 @@
 // A tapped patient laughs, and a moment later its treatment opens.
 #pragma once
 
-#include <optional>
-
 #include "frame/Arrow.h"
 #include "frame/SceneKit.h"
 #include "frame/SoundLoop.h"
@@ -20,7 +18,7 @@ private:
     void addLandscape();
     void addPatients();
     void listenToFingers();
-    bool beginDrag(engine::Vec2 point);
+    void beginDrag(engine::Vec2 point);
     void drag(engine::Vec2 point);
     void tap(engine::Vec2 point);
     void choosePatient(std::size_t index);
@@ -32,7 +30,6 @@ private:
     engine::Vec2 dragStart_;
     engine::Vec2 dragPrevious_;
     bool hasDragBegun_ = false;
-    std::optional<int> dragFinger_;  // the touch that began the drag, while it is down
     bool isPatientPending_ = false;
     engine::Ref<engine::Scene> (*chosenScene_)() = nullptr;
     SoundLoop laugh_;

@@ -1,5 +1,6 @@
 #include "tracing/Connect_Dot.h"
 
+#include "frame/OneFingerGesture.h"
 #include "frame/SavedAnimal.h"
 #include "frame/Setting_panel.h"
 #include "frame/SoundAction.h"
@@ -58,28 +59,15 @@ bool Connect_Dot::init() {
 // Only the finger that holds the pen draws: another may rest on the board meanwhile, and neither move nor drop the pen.
 // A pen whose finger was lost goes to the next finger that comes down.
 void Connect_Dot::listen() {
-    const auto isOther = [this](const Touch& touch) { return PenHeld && touch.id != penFinger_; };
-    setTouchListener({
-        .began =
-            [this](Touch& touch) {
-                if (PenHeld && penFinger_) return false;
-                onTouchBegan(toNodeSpace(touch.location));
-                if (PenHeld) penFinger_ = touch.id;
-                return true;
-            },
-        .moved =
-            [=, this](Touch& touch) {
-                if (!isOther(touch)) onTouchMoved(toNodeSpace(touch.location));
-            },
-        .ended =
-            [=, this](Touch& touch) {
-                if (!isOther(touch)) onTouchEnded(toNodeSpace(touch.location));
-            },
-        .cancelled =
-            [this](Touch& touch) {
-                if (touch.id == penFinger_) penFinger_.reset();
-            },
-    });
+    listenToOneFinger(*this, FingerRule::FirstKeeps,
+                      {.began =
+                           [this](Vec2 point) {
+                               onTouchBegan(point);
+                               return PenHeld;
+                           },
+                       .moved = [this](Vec2 point, Vec2 /*previous*/) { onTouchMoved(point); },
+                       .ended = [this](Vec2 point) { onTouchEnded(point); },
+                       .isHeld = [this] { return PenHeld; }});
 }
 
 void Connect_Dot::addAnimal(const DotPicture& picture) {

@@ -2,7 +2,6 @@
 // next dot. When the outline is closed the animal appears in it. The game remembers which animal comes next.
 #pragma once
 
-#include <optional>
 #include <vector>
 
 #include "frame/Arrow.h"
@@ -41,7 +40,6 @@ private:
     int TotalDots = 0;
     int Current = 1;  // index of the dot to reach next; the pen stands on the one before
     bool PenHeld = false;
-    std::optional<int> penFinger_;  // the touch that holds the pen, while one does
     engine::audio::EffectId IntroVoice = 0;
 
     SkeletonNode* Charater = nullptr;

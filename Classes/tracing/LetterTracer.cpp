@@ -1,5 +1,6 @@
 #include "tracing/LetterTracer.h"
 
+#include "frame/OneFingerGesture.h"
 #include "frame/SoundAction.h"
 #include "tracing/AnimalCharacter.h"
 #include "tracing/DotPictures.h"
@@ -65,29 +66,16 @@ void LetterTracer::addNameLabel() {
 
 void LetterTracer::listen() {
     // Only the finger that began a stroke traces it: another may neither finish it nor, by lifting, restart it.
-    const auto inLayer = [this](Vec2 location) { return layer_.toNodeSpace(location); };
-    const auto isOther = [this](const Touch& touch) { return TraceActive && touch.id != tracingFinger_; };
-    layer_.setTouchListener({
-        .began =
-            [=, this](Touch& touch) {
-                if (TraceActive) return false;
-                onTouchBegan(inLayer(touch.location));
-                if (TraceActive) tracingFinger_ = touch.id;
-                return true;
-            },
-        .moved =
-            [=, this](Touch& touch) {
-                if (!isOther(touch)) onTouchMoved(inLayer(touch.location), inLayer(touch.previousLocation));
-            },
-        .ended =
-            [=, this](Touch& touch) {
-                if (!isOther(touch)) onTouchEnded(inLayer(touch.location));
-            },
-        .cancelled =
-            [=, this](Touch& touch) {
-                if (!isOther(touch)) Reset();
-            },
-    });
+    listenToOneFinger(layer_, FingerRule::FirstKeeps,
+                      {.began =
+                           [this](Vec2 point) {
+                               onTouchBegan(point);
+                               return TraceActive;
+                           },
+                       .moved = [this](Vec2 point, Vec2 previous) { onTouchMoved(point, previous); },
+                       .ended = [this](Vec2 point) { onTouchEnded(point); },
+                       .cancelled = [this] { Reset(); },
+                       .isHeld = [this] { return TraceActive; }});
     returnToChooserOnBackKey(layer_);
 }
 

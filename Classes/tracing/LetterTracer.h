@@ -55,7 +55,6 @@ private:
     int PathCount = 0;
     int PathNo = 1;  // the present stroke; one past the last when the letter is done
     bool TraceActive = false;
-    int tracingFinger_ = 0;
     int touchesEnded_ = 0;  // for the log
 
     engine::Sprite* FingerMarker = nullptr;

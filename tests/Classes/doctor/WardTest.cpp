@@ -41,25 +41,70 @@ TEST_F(Ward, FollowsTheFingerSidewaysBetweenItsEnds) {
     EXPECT_EQ(scroll(), -2530);
 }
 
-TEST_F(Ward, OnlyTheFingerThatBeganTheDragMovesTheStrip) {
+// A small hand holding the tablet leaves a finger resting on the glass.
+TEST_F(Ward, AFingerThatComesDownTakesOverTheDragFromWhereItLands) {
+    const auto stepsOf = [&](int finger, Vec2 from, Vec2 to) {
+        std::vector<float> steps;
+        for (int i = 1; i <= kDragMoves; ++i) {
+            const float before = scroll();
+            move(finger, lerp(from, to, float(i) / kDragMoves));
+            steps.push_back(scroll() - before);
+        }
+        return steps;
+    };
+    const std::vector<float> alone(kDragMoves, -40);
+
     enter();
     scrollBy(-1000);
-    down(0, {900, 60});
-    move(0, {850, 60});
-    down(1, {200, 160});
-    move(0, {800, 60});
-    slide(1, {200, 160}, {600, 160});
-    up(1, {600, 160});
-    EXPECT_NEAR(scroll(), -1100, 0.01);
-    up(0, {800, 60});
+    down(1, {120, 40});
+    down(0, {900, 300});
+    EXPECT_EQ(scroll(), -1000);
+    EXPECT_THAT(stepsOf(0, {900, 300}, {500, 300}), Pointwise(FloatNear(0.01f), alone));
+    up(0, {500, 300});
+    up(1, {120, 40});
 
-    // Once the finger is up, or its touch is lost, the next one drags.
-    scrollBy(-100);
-    EXPECT_NEAR(scroll(), -1200, 0.01);
-    down(0, {500, 60});
-    cancel(0);
-    scrollBy(100);
-    EXPECT_NEAR(scroll(), -1100, 0.01);
+    // Mid-drag, a finger lands far from the first, drags on, and hands the drag back when it lifts.
+    down(0, {900, 300});
+    slide(0, {900, 300}, {800, 300});
+    down(1, {200, 500});
+    EXPECT_NEAR(scroll(), -1500, 0.01);
+    rub(0, {800, 300}, 4);
+    move(0, {800, 300});
+    EXPECT_THAT(stepsOf(1, {200, 500}, {600, 500}), Pointwise(FloatNear(0.01f), std::vector<float>(kDragMoves, 40)));
+    up(1, {600, 500});
+    EXPECT_THAT(stepsOf(0, {800, 300}, {400, 300}), Pointwise(FloatNear(0.01f), alone));
+    up(0, {400, 300});
+    EXPECT_NEAR(scroll(), -1500, 0.01);
+
+    // A finger whose touch is lost hands the drag back as well.
+    down(0, {900, 300});
+    down(1, {200, 500});
+    cancel(1);
+    EXPECT_THAT(stepsOf(0, {900, 300}, {500, 300}), Pointwise(FloatNear(0.01f), alone));
+    up(0, {500, 300});
+}
+
+TEST_F(Ward, AnotherFingerTapsWhileOneRests) {
+    const struct {
+        const char* where;
+        std::vector<Vec2> resting;
+        Vec2 tapped;
+        const char* opens;
+    } cases[] = {
+        {"at the bottom", {{120, 40}}, kOnTheBear, "Doctor_Bear"},
+        {"on the lion", {{700, 250}}, kOnTheBear, "Doctor_Bear"},
+        {"two, on the ant", {{120, 40}, {900, 40}}, {1434, 240}, "Doctor_Ant"},
+        {"on the bear", {{380, 580}}, {50, 700}, "LevelScreen"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.where);
+        enter();
+        if (each.tapped.x > 1000) scrollBy(-1000);
+        for (int finger = 1; finger <= std::ssize(each.resting); ++finger) down(finger, each.resting[finger - 1]);
+        tap(each.tapped + Vec2{each.tapped.x > 1000 ? scroll() : 0, 0});
+        wait(1.3f);
+        EXPECT_EQ(sceneName(), each.opens);
+    }
 }
 
 TEST_F(Ward, EachPatientLaughsAndOpensAfterItsDelay) {
