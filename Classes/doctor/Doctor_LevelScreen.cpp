@@ -118,7 +118,8 @@ void Doctor_LevelScreen::addPatients() {
 }
 
 // The latest finger to come down drags, from where it lands, so that the strip never jumps by the gap between two
-// fingers; and any finger may tap. When it lifts, a finger that is still down drags on from where it is.
+// fingers, and its tap counts whatever other fingers rest. When it lifts, the finger that came down before it, if
+// still down, drags on from where it is now.
 void Doctor_LevelScreen::listenToFingers() {
     listenToOneFinger(*this, FingerRule::LatestTakesOver,
                       {.began =
