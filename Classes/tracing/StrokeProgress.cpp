@@ -1,5 +1,7 @@
 #include "tracing/StrokeProgress.h"
 
+#include <limits>
+
 #include "engine/base/Log.h"
 
 using engine::Vec2;
@@ -33,7 +35,7 @@ void StrokeProgress::restart() {
 }
 
 void StrokeProgress::follow(Vec2 finger) {
-    Move = nearestTo(finger);
+    Move = coversDot(finger) ? lastIndex() : nearestTo(finger);
     wentBack_ = Move < Curnt && behindConfirmed(finger) > kTremble;
     if (hasGoneBack()) return;
     engine::log::debug("temp_d %d", Move - Curnt);
@@ -51,7 +53,19 @@ float StrokeProgress::behindConfirmed(Vec2 finger) const {
 }
 
 bool StrokeProgress::isAstray(Vec2 finger) const {
+    if (stroke_->isDot) return !coversDot(finger);
     return distance(path_[Move], finger) > kStrayDistance;
+}
+
+float StrokeProgress::distanceTo(Vec2 finger) const {
+    float least = std::numeric_limits<float>::max();
+    for (const Vec2 point : path_) least = std::min(least, distance(finger, point));
+    return least;
+}
+
+// A dot is smaller than a fingertip: a finger on it covers all of it, its end too, whichever way the finger goes.
+bool StrokeProgress::coversDot(Vec2 finger) const {
+    return stroke_->isDot && distanceTo(finger) <= kStrayDistance;
 }
 
 // The stroke may pass the finger more than once: a ring comes back to its start, the stem of a g runs up beside
