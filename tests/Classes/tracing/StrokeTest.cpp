@@ -62,12 +62,13 @@ TEST(StrokePath, RunsFromTheStartToTheEndAndKeepsItsJoints) {
     EXPECT_THAT(pathOf(strokeOf('m', 3)).back(), IsNear({700.68048f, 268.091f}));
 }
 
-// A is one straight line, its points 3.7 units apart; following it to point 32 confirms point 22.
+// A is one straight line, its points 4 units apart; following it to point 32 confirms point 22, to which the finger
+// had come at least halfway from point 21.
 TEST(StrokeProgress, KeepsTheProgressOfAFingerThatSlidesBackOnlyATremble) {
     const struct {
         float back;  // units behind point 22
         bool goneBack;
-    } cases[] = {{0, false}, {3.7f, false}, {7.5f, false}, {8.5f, true}, {20, true}};
+    } cases[] = {{0, false}, {4, false}, {13, false}, {15, true}, {30, true}};
     for (const auto& [back, goneBack] : cases) {
         StrokeProgress progress(strokeOf('A'), 2);
         ASSERT_TRUE(followPoints(progress, 0, 32));
@@ -131,6 +132,16 @@ TEST(StrokeProgress, AStrokeThatComesBackBesideItsStartIsTracedFromItsStart) {
         }
     }
     EXPECT_EQ(found, "O1 Q1 a1 b2 d1 g1 o1 ");
+}
+
+// J's stem has its points 5 units apart, and its hook begins 30 units below. A finger that trembles back by a point is
+// still on the stem.
+TEST(StrokeProgress, AFingerThatTremblesBackAPointStaysWhereItIs) {
+    StrokeProgress progress(strokeOf('J'), 2);
+    ASSERT_TRUE(followPoints(progress, 0, 51));
+    progress.follow(progress.path()[50] + Vec2{-4, 0});
+    EXPECT_EQ(progress.nearest(), 50);
+    EXPECT_FALSE(progress.hasGoneBack());
 }
 
 // Begun and ended up to 20 units beyond the start, which is also the end.
