@@ -41,6 +41,7 @@ struct Stroke {
     std::optional<float> heading;      // the eater's at the start, where the first two points do not give it
     bool mirrorsEater = false;         // from here to the end of the letter
     std::optional<PointRange> middle;  // to be passed before the stroke can be finished
+    bool isDot = false;                // so small that a fingertip covers it; any move on it finishes it
     EndDot onRestart = EndDot::kWaits;
 };
 

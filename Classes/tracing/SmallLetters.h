@@ -73,7 +73,7 @@ inline constexpr Letter kSmallLetters[] = {
          .startDot = {510.5f, 439.41f}, .endDot = {512, 193.81f}, .heading = 180},
         {.segments = {Segment::curve({513, 602.21f}, {473, 572.21f}, {473, 552.2f}, {513, 522.21f}, 40),
                       Segment::curve({513, 522.21f}, {553, 552.2f}, {553, 572.21f}, {513, 602.21f}, 40)},
-         .startDot = {513, 562.21f}, .endDot = {513, 562.21f},
+         .startDot = {513, 562.21f}, .endDot = {513, 562.21f}, .isDot = true,
          .onRestart = Stroke::EndDot::kShrinks}},
      .placedDots = {4}},
     // j
@@ -83,7 +83,7 @@ inline constexpr Letter kSmallLetters[] = {
          .startDot = {557.93f, 487.33f}, .endDot = {452.1f, 157.87f}, .heading = 180},
         {.segments = {Segment::curve({551.94f, 635.65f}, {521.94f, 605.65f}, {521, 585.65f}, {551.94f, 565.65f}, 40),
                       Segment::curve({551.94f, 565.65f}, {581, 585.65f}, {581.94f, 605.65f}, {551.94f, 635.65f}, 40)},
-         .startDot = {555.93f, 598.15f}, .endDot = {555.93f, 598.15f}, .heading = 180,
+         .startDot = {555.93f, 598.15f}, .endDot = {555.93f, 598.15f}, .heading = 180, .isDot = true,
          .onRestart = Stroke::EndDot::kShrinks}},
      .placedDots = {4}},
     // k

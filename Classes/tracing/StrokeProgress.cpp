@@ -1,5 +1,8 @@
 #include "tracing/StrokeProgress.h"
 
+#include <cmath>
+#include <limits>
+
 #include "engine/base/Log.h"
 
 using engine::Vec2;
@@ -8,7 +11,9 @@ namespace {
 
 constexpr int kUnconfirmedPoints = 10;
 constexpr float kStrayDistance = 50;
-constexpr float kTremble = 8;     // units: how far a shaking fingertip may slide back behind the confirmed point
+// Units: how far a shaking fingertip may slide back behind where it was when a point was confirmed. A fingertip that
+// shakes up to 6 units every way can land twice that behind where it landed a moment before.
+constexpr float kTremble = 12;
 constexpr float kFingertip = 30;  // units: two places of a stroke this much nearer or farther are alike to a finger
 constexpr float kBackwardsWeight = 10;
 
@@ -33,7 +38,7 @@ void StrokeProgress::restart() {
 }
 
 void StrokeProgress::follow(Vec2 finger) {
-    Move = nearestTo(finger);
+    Move = coversDot(finger) ? lastIndex() : nearestTo(finger);
     wentBack_ = Move < Curnt && behindConfirmed(finger) > kTremble;
     if (hasGoneBack()) return;
     engine::log::debug("temp_d %d", Move - Curnt);
@@ -41,24 +46,37 @@ void StrokeProgress::follow(Vec2 finger) {
     if (stroke_->middle && stroke_->middle->contains(Move)) MiddlePassed = true;
 }
 
-// Units, along the way that the finger has slid back.
+// Units, along the way that the finger has slid back, from where it was at least when the point was confirmed: past
+// the middle between that point and the one before, or that one would have been nearer.
 float StrokeProgress::behindConfirmed(Vec2 finger) const {
     const Vec2 forward = path_[Curnt] - path_[Move];
     const float length = forward.length();
     if (length == 0) return 0;
-    const Vec2 back = path_[Curnt] - finger;
+    const Vec2 back = engine::lerp(path_[Curnt - 1], path_[Curnt], 0.5f) - finger;
     return (back.x * forward.x + back.y * forward.y) / length;
 }
 
 bool StrokeProgress::isAstray(Vec2 finger) const {
+    if (stroke_->isDot) return !coversDot(finger);
     return distance(path_[Move], finger) > kStrayDistance;
+}
+
+float StrokeProgress::distanceTo(Vec2 finger) const {
+    float least = std::numeric_limits<float>::max();
+    for (const Vec2 point : path_) least = std::min(least, distance(finger, point));
+    return least;
+}
+
+// A dot is smaller than a fingertip: a finger on it covers all of it, its end too, whichever way the finger goes.
+bool StrokeProgress::coversDot(Vec2 finger) const {
+    return stroke_->isDot && distanceTo(finger) <= kStrayDistance;
 }
 
 // The stroke may pass the finger more than once: a ring comes back to its start, the stem of a g runs up beside
 // where its bowl begins, the bowl of a p turns back where its two curves meet. Of the passes about as near as the
 // nearest, the finger is on the one that goes on from where it was: the least way along the stroke from there, a way
-// back counting as ten times as long, for fingers go forward. The search reaches as many units as the stroke has
-// points; a finger beyond that counts as on the first.
+// back longer than a tremble counting as ten times as long, for fingers go forward. The search reaches as many units
+// as the stroke has points; a finger beyond that counts as on the first.
 int StrokeProgress::nearestTo(Vec2 finger) const {
     std::vector<float> away(path_.size());
     int nearest = 0;
@@ -77,7 +95,7 @@ int StrokeProgress::nearestTo(Vec2 finger) const {
     };
     const auto wayFromFinger = [this](int i) {
         const float way = along_[i] - along_[Move];
-        return way >= 0 ? way : -kBackwardsWeight * way;
+        return way >= -kTremble ? std::abs(way) : -kBackwardsWeight * way;
     };
     int taken = nearest;
     for (int i = 0; i <= lastIndex(); ++i) {

@@ -26,6 +26,8 @@ public:
 
 private:
     int lastIndex() const { return static_cast<int>(path_.size()) - 1; }
+    float distanceTo(engine::Vec2 finger) const;  // from the nearest point
+    bool coversDot(engine::Vec2 finger) const;
     int nearestTo(engine::Vec2 finger) const;
     float behindConfirmed(engine::Vec2 finger) const;
 

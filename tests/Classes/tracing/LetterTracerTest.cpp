@@ -1,3 +1,6 @@
+#include <numbers>
+#include <random>
+
 #include "frame/Setting_panel.h"
 #include "frame/mHelper.h"
 #include "support/GameTest.h"
@@ -183,6 +186,48 @@ TEST_F(Tracing, ARingIsKeptWhenBegunJustBeforeItsStartAndRunPastItsEnd) {
         EXPECT_FALSE(played("test2.mp3")) << letter;
         move(0, path[3]);
         EXPECT_TRUE(played("test2.mp3")) << letter;
+    }
+}
+
+// The dot of an i or a j is smaller than a child's fingertip. It is dotted with a dab: the finger comes down anywhere
+// on it and nudges it a little, any way. Or the finger goes round it, either way.
+TEST_F(Tracing, TheDotOfIAndJIsFinishedByADabOrByGoingRound) {
+    constexpr int kDabs = 10;
+    constexpr float kTurn = 2 * std::numbers::pi_v<float>;
+    for (const char letter : {'i', 'j'}) {
+        SCOPED_TRACE(letter);
+        const Stroke& dot = strokesOf(letter)[1];
+        const auto offerTheDot = [&] {
+            openLetter(letter);
+            traceStroke(strokesOf(letter)[0]);
+            wait(0.8f);
+            forgetEvents();
+        };
+
+        std::mt19937 dice(letter);
+        const auto somewhere = [&](float least, float most) {
+            const float angle = std::uniform_real_distribution<float>(0, kTurn)(dice);
+            return Vec2{std::cos(angle), std::sin(angle)} * std::uniform_real_distribution<float>(least, most)(dice);
+        };
+        int dotted = 0;
+        for (int dab = 0; dab < kDabs; ++dab) {
+            offerTheDot();
+            const Vec2 landing = dot.startDot + somewhere(0, 45);  // on the dot as the letter shows it
+            const Vec2 nudged = landing + somewhere(10, 30);
+            down(0, landing);
+            slide(0, landing, nudged, 8);
+            up(0, nudged);
+            dotted += played("test2.mp3");
+        }
+        EXPECT_EQ(dotted, kDabs);
+
+        for (const bool backwards : {false, true}) {
+            offerTheDot();
+            StrokePath ring = pathOf(dot);
+            if (backwards) std::ranges::reverse(ring);
+            stroke(ring);
+            EXPECT_TRUE(played("test2.mp3")) << (backwards ? "going round backwards" : "going round");
+        }
     }
 }
 

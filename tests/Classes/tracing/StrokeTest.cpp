@@ -62,12 +62,13 @@ TEST(StrokePath, RunsFromTheStartToTheEndAndKeepsItsJoints) {
     EXPECT_THAT(pathOf(strokeOf('m', 3)).back(), IsNear({700.68048f, 268.091f}));
 }
 
-// A is one straight line, its points 3.7 units apart; following it to point 32 confirms point 22.
+// A is one straight line, its points 4 units apart; following it to point 32 confirms point 22, to which the finger
+// had come at least halfway from point 21.
 TEST(StrokeProgress, KeepsTheProgressOfAFingerThatSlidesBackOnlyATremble) {
     const struct {
         float back;  // units behind point 22
         bool goneBack;
-    } cases[] = {{0, false}, {3.7f, false}, {7.5f, false}, {8.5f, true}, {20, true}};
+    } cases[] = {{0, false}, {4, false}, {13, false}, {15, true}, {30, true}};
     for (const auto& [back, goneBack] : cases) {
         StrokeProgress progress(strokeOf('A'), 2);
         ASSERT_TRUE(followPoints(progress, 0, 32));
@@ -115,7 +116,7 @@ TEST(StrokeProgress, AStrokeThatComesBackBesideItsStartIsTracedFromItsStart) {
                     if (along > 100 && isCloser) closest = path[i];
                 }
                 const std::string name = std::string(1, char(first + number)) + std::to_string(strokeNo++);
-                if (!closest || distance(*closest, path[0]) > 30) continue;
+                if (stroke.isDot || !closest || distance(*closest, path[0]) > 30) continue;
                 found += name + " ";
 
                 const Vec2 aside = (*closest - path[0]) * std::min(1.0f, 14 / distance(*closest, path[0]));
@@ -130,7 +131,17 @@ TEST(StrokeProgress, AStrokeThatComesBackBesideItsStartIsTracedFromItsStart) {
             }
         }
     }
-    EXPECT_EQ(found, "O1 Q1 a1 b2 d1 g1 i2 j2 o1 ");
+    EXPECT_EQ(found, "O1 Q1 a1 b2 d1 g1 o1 ");
+}
+
+// J's stem has its points 5 units apart, and its hook begins 30 units below. A finger that trembles back by a point is
+// still on the stem.
+TEST(StrokeProgress, AFingerThatTremblesBackAPointStaysWhereItIs) {
+    StrokeProgress progress(strokeOf('J'), 2);
+    ASSERT_TRUE(followPoints(progress, 0, 51));
+    progress.follow(progress.path()[50] + Vec2{-4, 0});
+    EXPECT_EQ(progress.nearest(), 50);
+    EXPECT_FALSE(progress.hasGoneBack());
 }
 
 // Begun and ended up to 20 units beyond the start, which is also the end.
@@ -152,6 +163,26 @@ TEST(StrokeProgress, ARingMayBeBegunEarlyAndOverrun) {
         ASSERT_TRUE(followPoints(progress, last - 9, last));
         ASSERT_TRUE(followPoints(progress, 0, late));
         EXPECT_TRUE(progress.isFinished());
+    }
+}
+
+// The dots of i and j are rings 45 to 60 units wide and 70 to 80 tall, drawn bigger still. A finger anywhere on one
+// covers the whole ring, its end too; farther off it strays.
+TEST(StrokeProgress, ADotIsFinishedByAFingerAnywhereOnIt) {
+    const struct {
+        Vec2 offset;  // from the dot's middle
+        bool isOn;
+    } cases[] = {{{0, 0}, true},     {{0, 40}, true},   {{50, 0}, true},
+                 {{-45, -45}, true}, {{0, 100}, false}, {{90, 0}, false}};
+    for (const char letter : {'i', 'j'}) {
+        const Stroke& dot = strokeOf(letter, 2);
+        for (const auto& [offset, isOn] : cases) {
+            SCOPED_TRACE(std::string(1, letter) + " " + testing::PrintToString(offset));
+            StrokeProgress progress(dot, 6);
+            progress.follow(dot.startDot + offset);
+            EXPECT_EQ(progress.isFinished(), isOn);
+            EXPECT_EQ(progress.isAstray(dot.startDot + offset), !isOn);
+        }
     }
 }
 

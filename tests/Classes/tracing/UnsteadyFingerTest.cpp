@@ -1,5 +1,6 @@
 // Three-year-olds trace every letter, each stroke up to five times, as their fingers let them: slowly and in fits,
-// swaying, trembling, or coming down beside the start. Each child is seeded, so a run is the same every time.
+// swaying, trembling, or coming down beside the start; the shakiest are slow and halting too. Each child is seeded, so
+// a run is the same every time.
 #include <iomanip>
 #include <iostream>
 #include <optional>
@@ -40,6 +41,8 @@ const Hand kHands[] = {
     {.name = "wobbly", .unitsPerSecond = 70, .tremble = 0.5f, .wobble = 12},
     {.name = "trembling", .unitsPerSecond = 100, .tremble = 2},
     {.name = "landing beside", .unitsPerSecond = 150, .tremble = 0.5f, .nearestLanding = 10, .farthestLanding = 16},
+    {.name = "shaky", .unitsPerSecond = 48, .halting = 1, .tremble = 4},
+    {.name = "very shaky", .unitsPerSecond = 48, .halting = 1, .tremble = 6, .leastShare = 0.9f, .leastFinished = 4},
 };
 
 void PrintTo(const Hand& hand, std::ostream* out) {
