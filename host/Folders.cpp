@@ -1,6 +1,13 @@
 #include "host/Folders.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
+#include <vector>
+
+#include "engine/base/Log.h"
 
 namespace host {
 namespace {
@@ -8,11 +15,7 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* kFolderName = "ant-to-zebra";
-
-fs::path pathInEnvironment(const char* variable) {
-    const char* value = std::getenv(variable);
-    return value ? value : "";
-}
+constexpr std::size_t kUserEntryRoom = 16 << 10;  // bytes, where the C library suggests none
 
 // Both folders are named from the parent of the program's own.
 fs::path installedOrBuilt(const char* installedParent, const char* built) {
@@ -20,6 +23,34 @@ fs::path installedOrBuilt(const char* installedParent, const char* built) {
     const fs::path root = fs::read_symlink("/proc/self/exe", error).parent_path().parent_path();
     const fs::path installed = root / installedParent / kFolderName;
     return fs::is_directory(installed, error) ? installed : root / built;
+}
+
+// A folder from the root, and not the root itself, where a user without a home is put.
+bool isHome(const fs::path& folder) {
+    return folder.is_absolute() && !folder.relative_path().empty();
+}
+
+fs::path pathInEnvironment(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value ? value : "";
+}
+
+fs::path homeInUserDatabase() {
+    const long suggested = sysconf(_SC_GETPW_R_SIZE_MAX);
+    std::vector<char> room(suggested > 0 ? static_cast<std::size_t>(suggested) : kUserEntryRoom);
+    passwd entry{};
+    passwd* found = nullptr;
+    int error = 0;
+    while ((error = getpwuid_r(getuid(), &entry, room.data(), room.size(), &found)) == ERANGE) {
+        room.resize(room.size() * 2);
+    }
+    return error == 0 && found && found->pw_dir ? found->pw_dir : "";
+}
+
+fs::path homeFolder() {
+    if (fs::path home = pathInEnvironment("HOME"); isHome(home)) return home;
+    if (fs::path home = homeInUserDatabase(); isHome(home)) return home;
+    return "";
 }
 
 }  // namespace
@@ -33,8 +64,17 @@ fs::path assetFolder() {
 }
 
 fs::path dataFolder() {
-    const fs::path chosen = pathInEnvironment("XDG_DATA_HOME");
-    return (chosen.is_absolute() ? chosen : "/" / pathInEnvironment("HOME") / ".local/share") / kFolderName;
+    if (const fs::path chosen = pathInEnvironment("XDG_DATA_HOME"); chosen.is_absolute()) return chosen / kFolderName;
+    const fs::path home = homeFolder();
+    if (home.empty()) {
+        static bool said = false;
+        if (!said) {
+            engine::log::warn("This user has no home folder, so nothing is saved: neither progress nor pictures");
+            said = true;
+        }
+        return "";
+    }
+    return home / ".local/share" / kFolderName;
 }
 
 }  // namespace host

@@ -10,6 +10,7 @@ std::filesystem::path gameLibrary();
 std::filesystem::path assetFolder();
 
 // The user's data folder, by the desktop's convention. It is made when something is first written there.
+// Empty for a user who has no home folder, which is logged once: then nothing is saved.
 std::filesystem::path dataFolder();
 
 }  // namespace host

@@ -48,6 +48,7 @@ bool isPlainName(std::string_view name) {
 
 fs::path locate(std::string_view name) {
     for (const fs::path& folder : folders().searched) {
+        if (folder.empty()) continue;  // no writable folder: a bare name would be looked for in the current one
         std::error_code error;
         if (fs::is_regular_file(folder / name, error)) return folder / name;
     }
@@ -84,8 +85,7 @@ fs::path draftOf(const fs::path& path, pid_t writer) {
 
 std::string makeFolderOf(const fs::path& path) {
     std::error_code error;
-    if (const fs::path folder = path.parent_path();
-        !folder.empty() && !fs::create_directories(folder, error) && error) {
+    if (!fs::create_directories(path.parent_path(), error) && error) {
         return "cannot make its folder: " + error.message();
     }
     return "";
@@ -151,8 +151,11 @@ void setAssetFolder(fs::path folder) {
     folders().assets = std::move(folder);
 }
 
+// A folder given relative to the current one is taken from there now, so that nothing is written relative to the
+// current folder later.
 void setWritableFolder(fs::path folder) {
-    folders().writable = std::move(folder);
+    std::error_code error;
+    folders().writable = folder.empty() ? folder : fs::absolute(folder, error);
 }
 
 const fs::path& writableFolder() {
@@ -195,9 +198,9 @@ bool writeAtomically(const fs::path& path, std::string_view bytes) {
 }
 
 bool updateAtomically(const fs::path& path, const std::function<std::optional<std::string>()>& bytes) {
-    std::string failure = makeFolderOf(path);
+    std::string failure = path.is_absolute() ? makeFolderOf(path) : "no folder to keep it in was given";
     if (failure.empty()) {
-        const FolderLock lock(path.parent_path().empty() ? "." : path.parent_path());
+        const FolderLock lock(path.parent_path());
         failure = lock.failure();
         if (const std::optional<std::string> wanted = failure.empty() ? bytes() : std::nullopt) {
             failure = replace(path, *wanted);

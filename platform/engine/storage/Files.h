@@ -12,7 +12,7 @@
 namespace engine::files {
 
 void setAssetFolder(std::filesystem::path folder);
-void setWritableFolder(std::filesystem::path folder);
+void setWritableFolder(std::filesystem::path folder);  // empty where there is none: then nothing is written
 const std::filesystem::path& writableFolder();
 void setSearchPaths(std::vector<std::filesystem::path> searched);
 
@@ -24,7 +24,8 @@ std::optional<std::string> read(std::string_view name);
 std::optional<std::string> readPath(const std::filesystem::path& path, std::string& reason);
 
 // Replaces the file in one step, so that it always holds the old bytes or the new. Makes its folder if need be.
-// A failure is logged and leaves the old file as it was.
+// A failure is logged and leaves the old file as it was. A relative path is refused: it would lead into whatever
+// folder the program happens to be in, as the writable folder does when there is none.
 bool writeAtomically(const std::filesystem::path& path, std::string_view bytes);
 
 // The same, while no other process updates a file in that folder: `bytes`, called under the lock, reads the file as

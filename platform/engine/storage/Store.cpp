@@ -218,6 +218,7 @@ void flush() {
 void open() {
     Store& store = theStore();
     store = {};
+    if (files::writableFolder().empty()) return;  // there is nowhere to keep anything: play goes on without
     store.file = files::writableFolder() / kFileName;
     files::removeAbandonedDrafts(store.file);
     reread(store, /*forced=*/true);

@@ -303,6 +303,31 @@ TEST_F(Storage, AFolderHeldTooLongByAnotherGameDelaysTheSaveAndLosesNothing) {
     EXPECT_EQ(data_.read(store::kFileName), "{\n  \"count\": 2\n}\n");
 }
 
+// Without a writable folder a bare file name would lead into the current folder, whatever lies there.
+TEST_F(Storage, WithoutAWritableFolderNothingIsSavedOrReadInTheCurrentFolder) {
+    const support::TemporaryFolder current;
+    current.write(store::kFileName, "{\"count\": 5}");
+    current.write("Image_Save.png", "left by someone");
+    const fs::path before = fs::current_path();
+    fs::current_path(current.path());
+    files::setWritableFolder("");
+    files::setSearchPaths({files::writableFolder()});
+    reopen();
+    const int count = store::getInt("count", 1);
+    store::setInt("count", 2);
+    store::flush();
+    const bool pictureSaved = files::writeAtomically(files::writableFolder() / "Saved.png", "picture");
+    const std::optional<std::string> found = files::read("Image_Save.png");
+    store::close();
+    fs::current_path(before);
+
+    EXPECT_EQ(count, 1);
+    EXPECT_FALSE(pictureSaved);
+    EXPECT_EQ(found, std::nullopt);
+    EXPECT_EQ(current.read(store::kFileName), "{\"count\": 5}");
+    EXPECT_EQ(std::distance(fs::directory_iterator(current.path()), {}), 2);
+}
+
 TEST_F(Storage, OpeningClearsAwayOnlyTheDraftsOfProcessesThatAreGone) {
     const std::string abandoned = "progress.json.2000000000.tmp";
     const std::string kept[] = {"progress.json." + std::to_string(::getppid()) + ".tmp", "notes.2000000000.tmp"};
