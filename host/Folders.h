@@ -1,5 +1,5 @@
 // Where things lie. The game's library and assets are found from the place of the running program,
-// in a build tree and in an installed one.
+// in a build tree and in an installed one; where that place cannot be told, they throw.
 #pragma once
 
 #include <filesystem>

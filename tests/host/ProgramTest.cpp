@@ -30,6 +30,14 @@ std::string helpWithoutHome(const std::string& before) {
     return runCommand(before + " env -u HOME -u XDG_DATA_HOME " + quoted(GAME_PROGRAM) + " --help 2>&1").output;
 }
 
+// Starts the program from the folder where /proc/self/exe cannot be read, as in some sandboxes and chroots.
+support::Outcome startWithoutProc(const fs::path& folder, const std::string& environment) {
+    return runCommand("unshare --mount sh -c " +
+                      quoted("mount -t tmpfs none /proc && cd " + quoted(folder) +
+                             " && exec env -u WAYLAND_DISPLAY DISPLAY= SDL_VIDEODRIVER=x11 " + environment + " " +
+                             quoted(GAME_PROGRAM) + " 2>&1"));
+}
+
 bool isProgramOrLibrary(const fs::path& file) {
     char magic[4] = {};
     std::ifstream(file, std::ios::binary).read(magic, sizeof magic);
@@ -108,6 +116,32 @@ TEST(Program, InstalledItRunsFromAnyFolder) {
     EXPECT_EQ(startWithoutDisplay(prefix.path() / "bin/ant-to-zebra", elsewhere), 1);
     EXPECT_THAT(elsewhere.read("errors"), MatchesRegex("[^\n]*no display[^\n]*\n"));
     EXPECT_FALSE(fs::exists(elsewhere.path() / "planted-library-ran"));
+}
+
+// Without /proc the loader finds the program's own libraries only where it is told to look.
+TEST(Program, WhereItCannotReadItsOwnPlaceItLoadsNothingFromTheCurrentFolder) {
+    if (runCommand("unshare --mount sh -c 'mount -t tmpfs none /proc' 2>/dev/null").status != 0) {
+        GTEST_SKIP() << "no mount namespace can be made here";
+    }
+    const support::TemporaryFolder planted;
+    plantLibraries(planted);
+    fs::create_directory(planted.path() / "lib");
+    fs::copy_file(PLANTED_LIBRARY, planted.path() / "lib/libgame.so");
+    const struct {
+        fs::path folder;
+        std::string environment;
+        std::string said;
+    } cases[] = {
+        {planted.path(), "LD_LIBRARY_PATH=" + (kBuild / "lib").string(), "no display"},
+        {planted.path(), "LD_ORIGIN_PATH=" + (kBuild / "bin").string(), "no display"},
+        {kBuild, "LD_LIBRARY_PATH=lib", "ant-to-zebra: Cannot tell where the program lies"},
+    };
+    for (const auto& [folder, environment, said] : cases) {
+        const support::Outcome outcome = startWithoutProc(folder, environment);
+        EXPECT_EQ(outcome.status, 1) << environment << ": " << outcome.output;
+        EXPECT_THAT(outcome.output, MatchesRegex("[^\n]*" + said + "[^\n]*\n")) << environment;
+    }
+    EXPECT_FALSE(fs::exists(planted.path() / "planted-library-ran"));
 }
 
 TEST(Program, WithoutHOMEProgressIsKeptInTheHomeThatTheUserDatabaseNames) {
