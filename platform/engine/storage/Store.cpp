@@ -39,13 +39,13 @@ struct Stamp {
 // Another game may keep its progress in the same file. Each writes only what it has changed, over what the file holds
 // then, and reads what the other has written.
 struct Store {
-    std::filesystem::path file;                  // empty while the store is closed
-    Values values;                               // what the file held when last read, and this game's changes over it
-    Values onDisk;                               // what the file held when last read
-    std::set<std::string, std::less<>> changed;  // the keys set since this game last wrote the file
-    Stamp read;                                  // the state of the file that was last read
-    bool damaged = false;                        // whether that state could not be read, which is logged once
-    std::set<std::string> damagedKeys;           // the keys of damaged values met so far, each logged once
+    std::filesystem::path file;         // empty while the store is closed
+    Values values;                      // what the file held when last read, and this game's changes over it
+    Values onDisk;                      // what the file held when last read
+    std::set<std::string> changed;      // the keys set since this game last wrote the file
+    Stamp read;                         // the state of the file that was last read
+    bool damaged = false;               // whether that state could not be read, which is logged once
+    std::set<std::string> damagedKeys;  // the keys of damaged values met so far, each logged once
 };
 
 Store& theStore() {
@@ -118,8 +118,9 @@ std::optional<Values> load(const std::filesystem::path& file, std::set<std::stri
             values.emplace(key, *value);
         } else {
             values.emplace(key, nullptr);
-            if (damagedKeys.insert(key).second)
+            if (damagedKeys.insert(key).second) {
                 log::warn("Ignoring \"%s\" in %s: the value is damaged", key.c_str(), file.c_str());
+            }
         }
     }
     return values;
@@ -193,9 +194,10 @@ void setFloat(std::string_view key, float value) {
 
 void flush() {
     Store& store = theStore();
-    if (store.file.empty() || store.values == store.onDisk) return;
-    // The stamp could miss a change made within one tick of the clock, so under the lock the file is read again
-    // whatever it says.
+    if (store.file.empty() || store.changed.empty()) return;
+    // What was set is compared with what the file holds now, not with what it held when last read: another game, or
+    // someone deleting the file to start again, may have changed it since. The stamp could miss a change made within
+    // one tick of the clock, so under the lock the file is read again whatever it says.
     bool wrote = false;
     const bool succeeded = files::updateAtomically(store.file, [&store, &wrote]() -> std::optional<std::string> {
         reread(store, /*forced=*/true);

@@ -90,14 +90,20 @@ TEST_F(Storage, ValuesOutliveTheRunEvenWithoutAFlush) {
     EXPECT_THAT(recorder_.logLines(), IsEmpty());
 }
 
+// Each replacement is a new file, made while the old one still stands, so a write would change the file's number.
 TEST_F(Storage, AFlushWithNothingChangedWritesNothing) {
+    const auto fileNumber = [this] {
+        struct stat status {};
+        return ::stat((data_.path() / store::kFileName).c_str(), &status) == 0 ? status.st_ino : 0;
+    };
     store::setInt("count", 1);
     store::flush();
-    ASSERT_TRUE(fs::remove(data_.path() / store::kFileName));
+    const ino_t written = fileNumber();
+    ASSERT_NE(written, 0u);
     store::setInt("count", 2);
     store::setInt("count", 1);
     store::flush();
-    EXPECT_TRUE(fs::is_empty(data_.path()));
+    EXPECT_EQ(fileNumber(), written);
 }
 
 TEST_F(Storage, ADamagedStoreReadsAsDefaultsAndIsLogged) {
@@ -251,6 +257,23 @@ TEST_F(Storage, TwoGamesOnOneFolderUndoNothingThatTheOtherSaved) {
     EXPECT_EQ(store::getInt("Spot_Diffrent"), 4);
     EXPECT_TRUE(store::getBool("isMainScreen"));
     EXPECT_THAT(recorder_.logLines(), IsEmpty());
+}
+
+// As every launch writes the ten first-visit marks, whether or not they already hold their value.
+TEST_F(Storage, AValueSetAgainDoesNotUndoWhatAnotherGameSavesLater) {
+    store::setBool("IsCategory_5", false);
+    store::flush();
+    store::setBool("IsCategory_5", false);
+    store::flush();
+    const pid_t other = startOtherGame([] {
+        store::setBool("IsCategory_5", true);
+        return true;
+    });
+    ASSERT_EQ(endOf(other), 0);
+    store::setInt("Puzzal", 2);
+    store::flush();
+    reopen();
+    EXPECT_TRUE(store::getBool("IsCategory_5"));
 }
 
 TEST_F(Storage, TwoGamesSavingAtTheSameTimeLoseNoSave) {
