@@ -47,7 +47,8 @@ int play() {
 int main(int count, char** words) {
     for (const std::string_view option : std::span(words + 1, words + count)) {
         if (option == "--help" || option == "-h") {
-            std::cout << kHelp << host::dataFolder().string() << '\n';
+            const std::filesystem::path data = host::dataFolder();
+            std::cout << kHelp << (data.empty() ? "no folder: this user has no home" : data.string()) << '\n';
             return EXIT_SUCCESS;
         }
         if (option != "--verbose") {

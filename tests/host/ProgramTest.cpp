@@ -1,4 +1,6 @@
 #include <gmock/gmock.h>
+#include <pwd.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <regex>
@@ -21,6 +23,19 @@ int startWithoutDisplay(const fs::path& program, const support::TemporaryFolder&
     return runCommand("cd " + quoted(folder.path()) + " && env -u WAYLAND_DISPLAY DISPLAY= SDL_VIDEODRIVER=x11 " +
                       quoted(program) + " 2>errors")
         .status;
+}
+
+// What the program says to --help, and logs meanwhile, with no HOME and no XDG_DATA_HOME, under the command before.
+std::string helpWithoutHome(const std::string& before) {
+    return runCommand(before + " env -u HOME -u XDG_DATA_HOME " + quoted(GAME_PROGRAM) + " --help 2>&1").output;
+}
+
+// Starts the program from the folder where /proc/self/exe cannot be read, as in some sandboxes and chroots.
+support::Outcome startWithoutProc(const fs::path& folder, const std::string& environment) {
+    return runCommand("unshare --mount sh -c " +
+                      quoted("mount -t tmpfs none /proc && cd " + quoted(folder) +
+                             " && exec env -u WAYLAND_DISPLAY DISPLAY= SDL_VIDEODRIVER=x11 " + environment + " " +
+                             quoted(GAME_PROGRAM) + " 2>&1"));
 }
 
 bool isProgramOrLibrary(const fs::path& file) {
@@ -101,6 +116,49 @@ TEST(Program, InstalledItRunsFromAnyFolder) {
     EXPECT_EQ(startWithoutDisplay(prefix.path() / "bin/ant-to-zebra", elsewhere), 1);
     EXPECT_THAT(elsewhere.read("errors"), MatchesRegex("[^\n]*no display[^\n]*\n"));
     EXPECT_FALSE(fs::exists(elsewhere.path() / "planted-library-ran"));
+}
+
+// Without /proc the loader finds the program's own libraries only where it is told to look.
+TEST(Program, WhereItCannotReadItsOwnPlaceItLoadsNothingFromTheCurrentFolder) {
+    if (runCommand("unshare --mount sh -c 'mount -t tmpfs none /proc' 2>/dev/null").status != 0) {
+        GTEST_SKIP() << "no mount namespace can be made here";
+    }
+    const support::TemporaryFolder planted;
+    plantLibraries(planted);
+    fs::create_directory(planted.path() / "lib");
+    fs::copy_file(PLANTED_LIBRARY, planted.path() / "lib/libgame.so");
+    const struct {
+        fs::path folder;
+        std::string environment;
+        std::string said;
+    } cases[] = {
+        {planted.path(), "LD_LIBRARY_PATH=" + (kBuild / "lib").string(), "no display"},
+        {planted.path(), "LD_ORIGIN_PATH=" + (kBuild / "bin").string(), "no display"},
+        {kBuild, "LD_LIBRARY_PATH=lib", "ant-to-zebra: Cannot tell where the program lies"},
+    };
+    for (const auto& [folder, environment, said] : cases) {
+        const support::Outcome outcome = startWithoutProc(folder, environment);
+        EXPECT_EQ(outcome.status, 1) << environment << ": " << outcome.output;
+        EXPECT_THAT(outcome.output, MatchesRegex("[^\n]*" + said + "[^\n]*\n")) << environment;
+    }
+    EXPECT_FALSE(fs::exists(planted.path() / "planted-library-ran"));
+}
+
+TEST(Program, WithoutHOMEProgressIsKeptInTheHomeThatTheUserDatabaseNames) {
+    const passwd* user = getpwuid(getuid());
+    ASSERT_TRUE(user);
+    EXPECT_THAT(helpWithoutHome(""),
+                EndsWith(" kept in " + std::string(user->pw_dir) + "/.local/share/ant-to-zebra\n"));
+}
+
+TEST(Program, AUserWithoutAHomeIsToldOnceThatNothingIsSaved) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root can take on a user that has no entry";
+    uid_t stranger = 60000;
+    while (getpwuid(stranger)) ++stranger;
+    const std::string id = std::to_string(stranger);
+    const std::string said = helpWithoutHome("setpriv --reuid=" + id + " --regid=" + id + " --clear-groups");
+    EXPECT_THAT(said, MatchesRegex("This user has no home folder, so nothing is saved[^\n]*\n"
+                                   "Ant to Zebra: .* kept in no folder: this user has no home\n"));
 }
 
 TEST(Program, InstalledItHasAnEntryInTheMenuWithItsPicture) {

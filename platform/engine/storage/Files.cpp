@@ -1,15 +1,18 @@
 #include "engine/storage/Files.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <set>
+#include <thread>
 #include <utility>
 
 #include "engine/base/Events.h"
@@ -22,6 +25,9 @@ namespace fs = std::filesystem;
 
 constexpr std::uintmax_t kLargestFile = 64 << 20;  // bytes; many times the largest asset
 constexpr mode_t kFileMode = 0666;                 // before the user's umask
+// Another game holds the lock for the few milliseconds of a write. One stopped while it wrote must not stop this one.
+constexpr auto kLongestWaitForLock = std::chrono::seconds(2);
+constexpr auto kLockPollInterval = std::chrono::milliseconds(1);
 
 struct Folders {
     fs::path assets;
@@ -42,6 +48,7 @@ bool isPlainName(std::string_view name) {
 
 fs::path locate(std::string_view name) {
     for (const fs::path& folder : folders().searched) {
+        if (folder.empty()) continue;  // no writable folder: a bare name would be looked for in the current one
         std::error_code error;
         if (fs::is_regular_file(folder / name, error)) return folder / name;
     }
@@ -76,21 +83,66 @@ fs::path draftOf(const fs::path& path, pid_t writer) {
     return path.string() + "." + std::to_string(writer) + ".tmp";
 }
 
-// Why the file could not be replaced, or nothing.
-std::string replace(const fs::path& path, std::string_view bytes) {
+std::string makeFolderOf(const fs::path& path) {
     std::error_code error;
-    if (const fs::path folder = path.parent_path();
-        !folder.empty() && !fs::create_directories(folder, error) && error) {
+    if (!fs::create_directories(path.parent_path(), error) && error) {
         return "cannot make its folder: " + error.message();
     }
+    return "";
+}
+
+// Why the file could not be replaced, or nothing.
+std::string replace(const fs::path& path, std::string_view bytes) {
     const fs::path draft = draftOf(path, ::getpid());
     std::error_code ignored;
     fs::remove(draft, ignored);
-    error = writeToDisk(draft, bytes);
+    std::error_code error = writeToDisk(draft, bytes);
     if (!error) fs::rename(draft, path, error);
     if (!error) return "";
     fs::remove(draft, ignored);
     return error.message();
+}
+
+// While one process updates a file, others that would update one in the same folder wait. The folder is locked, not
+// the file, which each replacement makes anew. Where the folder cannot be locked at all, the update goes on without:
+// the replacement itself then says what is wrong.
+class FolderLock {
+public:
+    explicit FolderLock(const fs::path& folder);
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+    ~FolderLock() {
+        if (handle_ >= 0) ::close(handle_);  // which lets the lock go
+    }
+
+    // Why the lock was not had, or nothing.
+    const std::string& failure() const { return failure_; }
+
+private:
+    int handle_;
+    std::string failure_;
+};
+
+FolderLock::FolderLock(const fs::path& folder) : handle_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    const auto givingUp = std::chrono::steady_clock::now() + kLongestWaitForLock;
+    while (handle_ >= 0 && ::flock(handle_, LOCK_EX | LOCK_NB) != 0 && (errno == EWOULDBLOCK || errno == EINTR)) {
+        if (std::chrono::steady_clock::now() > givingUp) {
+            failure_ = "another program has held its folder for too long";
+            return;
+        }
+        std::this_thread::sleep_for(kLockPollInterval);
+    }
+}
+
+// A lasting failure is logged when it begins, and again only if it comes back after a success.
+bool succeeded(const fs::path& path, const std::string& failure) {
+    static std::set<fs::path> failing;
+    if (failure.empty()) {
+        failing.erase(path);
+        return true;
+    }
+    if (failing.insert(path).second) log::warn("Cannot write %s: %s", path.c_str(), failure.c_str());
+    return false;
 }
 
 }  // namespace
@@ -99,8 +151,11 @@ void setAssetFolder(fs::path folder) {
     folders().assets = std::move(folder);
 }
 
+// A folder given relative to the current one is taken from there now, so that nothing is written relative to the
+// current folder later.
 void setWritableFolder(fs::path folder) {
-    folders().writable = std::move(folder);
+    std::error_code error;
+    folders().writable = folder.empty() ? folder : fs::absolute(folder, error);
 }
 
 const fs::path& writableFolder() {
@@ -139,15 +194,19 @@ std::optional<std::string> readPath(const fs::path& path, std::string& reason) {
 }
 
 bool writeAtomically(const fs::path& path, std::string_view bytes) {
-    // A lasting failure is logged when it begins, and again only if it comes back after a success.
-    static std::set<fs::path> failing;
-    const std::string reason = replace(path, bytes);
-    if (reason.empty()) {
-        failing.erase(path);
-        return true;
+    return updateAtomically(path, [bytes] { return std::string(bytes); });
+}
+
+bool updateAtomically(const fs::path& path, const std::function<std::optional<std::string>()>& bytes) {
+    std::string failure = path.is_absolute() ? makeFolderOf(path) : "no folder to keep it in was given";
+    if (failure.empty()) {
+        const FolderLock lock(path.parent_path());
+        failure = lock.failure();
+        if (const std::optional<std::string> wanted = failure.empty() ? bytes() : std::nullopt) {
+            failure = replace(path, *wanted);
+        }
     }
-    if (failing.insert(path).second) log::warn("Cannot write %s: %s", path.c_str(), reason.c_str());
-    return false;
+    return succeeded(path, failure);
 }
 
 void removeAbandonedDrafts(const fs::path& path) {

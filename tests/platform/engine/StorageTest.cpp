@@ -1,5 +1,7 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -88,14 +90,20 @@ TEST_F(Storage, ValuesOutliveTheRunEvenWithoutAFlush) {
     EXPECT_THAT(recorder_.logLines(), IsEmpty());
 }
 
+// Each replacement is a new file, made while the old one still stands, so a write would change the file's number.
 TEST_F(Storage, AFlushWithNothingChangedWritesNothing) {
+    const auto fileNumber = [this] {
+        struct stat status {};
+        return ::stat((data_.path() / store::kFileName).c_str(), &status) == 0 ? status.st_ino : 0;
+    };
     store::setInt("count", 1);
     store::flush();
-    ASSERT_TRUE(fs::remove(data_.path() / store::kFileName));
+    const ino_t written = fileNumber();
+    ASSERT_NE(written, 0u);
     store::setInt("count", 2);
     store::setInt("count", 1);
     store::flush();
-    EXPECT_TRUE(fs::is_empty(data_.path()));
+    EXPECT_EQ(fileNumber(), written);
 }
 
 TEST_F(Storage, ADamagedStoreReadsAsDefaultsAndIsLogged) {
@@ -168,6 +176,179 @@ TEST_F(Storage, PlayGoesOnWhenTheFolderCannotBeWrittenAndTheLogSaysWhyOnceUntilI
     fs::remove_all(data_.path() / "nowhere");
     flushes(2);
     EXPECT_EQ(recorder_.logLines().size(), 2u);
+}
+
+// One end of a pipe for each process: each waits, without a clock, until the other says it has done its step.
+class Handshake {
+public:
+    Handshake() {
+        EXPECT_EQ(pipe(toOther_), 0);
+        EXPECT_EQ(pipe(toThis_), 0);
+    }
+    ~Handshake() {
+        for (const int end : {toOther_[0], toOther_[1], toThis_[0], toThis_[1]}) close(end);
+    }
+    void tellOther() const { tell(toOther_[1]); }
+    bool heardFromOther() const { return heard(toThis_[0]); }
+    void tellThis() const { tell(toThis_[1]); }  // from the other process
+    bool heardFromThis() const { return heard(toOther_[0]); }
+
+private:
+    static void tell(int end) {
+        const char done = 1;
+        if (write(end, &done, 1) != 1) _exit(3);
+    }
+    static bool heard(int end) {
+        char done = 0;
+        return read(end, &done, 1) == 1;
+    }
+
+    int toOther_[2] = {-1, -1};
+    int toThis_[2] = {-1, -1};
+};
+
+// Runs `play` as a second game, in a process of its own with a store of its own on the same folder, and gives its
+// exit status: 0 when all that it checked held.
+template <typename Play>
+pid_t startOtherGame(Play play) {
+    const pid_t other = fork();
+    if (other == 0) {
+        store::close();
+        store::open();
+        const bool held = play();
+        store::close();
+        _exit(held ? 0 : 1);
+    }
+    return other;
+}
+
+int endOf(pid_t other) {
+    int status = -1;
+    waitpid(other, &status, 0);
+    return status;
+}
+
+TEST_F(Storage, TwoGamesOnOneFolderUndoNothingThatTheOtherSaved) {
+    store::setInt("Connect_Dot", 2);
+    store::setInt("Puzzal", 1);
+    store::flush();
+
+    const Handshake handshake;
+    const pid_t other = startOtherGame([&handshake] {
+        store::setInt("Connect_Dot", 7);
+        store::flush();
+        handshake.tellThis();
+        if (!handshake.heardFromThis()) return false;
+        const bool seesPuzzle = store::getInt("Puzzal") == 3;
+        store::setBool("isMainScreen", true);  // saved without a flush: the store flushes it when it closes
+        return seesPuzzle;
+    });
+    ASSERT_TRUE(handshake.heardFromOther());
+    store::setInt("Puzzal", 3);
+    store::flush();
+    EXPECT_EQ(store::getInt("Connect_Dot"), 7);
+    handshake.tellOther();
+    EXPECT_EQ(endOf(other), 0) << "the other game did not read the puzzle's animal that this one saved";
+
+    store::setInt("Spot_Diffrent", 4);
+    reopen();
+    EXPECT_EQ(store::getInt("Connect_Dot"), 7);
+    EXPECT_EQ(store::getInt("Puzzal"), 3);
+    EXPECT_EQ(store::getInt("Spot_Diffrent"), 4);
+    EXPECT_TRUE(store::getBool("isMainScreen"));
+    EXPECT_THAT(recorder_.logLines(), IsEmpty());
+}
+
+// As every launch writes the ten first-visit marks, whether or not they already hold their value.
+TEST_F(Storage, AValueSetAgainDoesNotUndoWhatAnotherGameSavesLater) {
+    store::setBool("IsCategory_5", false);
+    store::flush();
+    store::setBool("IsCategory_5", false);
+    store::flush();
+    const pid_t other = startOtherGame([] {
+        store::setBool("IsCategory_5", true);
+        return true;
+    });
+    ASSERT_EQ(endOf(other), 0);
+    store::setInt("Puzzal", 2);
+    store::flush();
+    reopen();
+    EXPECT_TRUE(store::getBool("IsCategory_5"));
+}
+
+TEST_F(Storage, TwoGamesSavingAtTheSameTimeLoseNoSave) {
+    constexpr int kSaves = 100;
+    const auto save = [](const char* game) {
+        for (int value = 1; value <= kSaves; ++value) {
+            store::setInt(game + std::to_string(value), value);
+            store::flush();
+        }
+    };
+    const Handshake handshake;
+    const pid_t other = startOtherGame([&] {
+        handshake.tellThis();
+        save("other");
+        return true;
+    });
+    ASSERT_TRUE(handshake.heardFromOther());
+    save("this");
+    ASSERT_EQ(endOf(other), 0);
+
+    reopen();
+    for (const char* game : {"this", "other"}) {
+        for (int value = 1; value <= kSaves; ++value) EXPECT_EQ(store::getInt(game + std::to_string(value)), value);
+    }
+}
+
+// As a game stopped in the middle of a save would, for longer than a save may wait.
+TEST_F(Storage, AFolderHeldTooLongByAnotherGameDelaysTheSaveAndLosesNothing) {
+    store::setInt("count", 1);
+    store::flush();
+    const Handshake handshake;
+    const pid_t other = fork();
+    if (other == 0) {
+        const int folder = open(data_.path().c_str(), O_RDONLY | O_DIRECTORY);
+        if (flock(folder, LOCK_EX) != 0) _exit(1);
+        handshake.tellThis();
+        _exit(handshake.heardFromThis() ? 0 : 1);
+    }
+    ASSERT_TRUE(handshake.heardFromOther());
+    store::setInt("count", 2);
+    store::flush();
+    EXPECT_THAT(recorder_.logLines(),
+                ElementsAre(AllOf(HasSubstr("progress.json: "), HasSubstr("another program has held its folder"))));
+    EXPECT_EQ(store::getInt("count"), 2);
+    EXPECT_EQ(data_.read(store::kFileName), "{\n  \"count\": 1\n}\n");
+    handshake.tellOther();
+    ASSERT_EQ(endOf(other), 0);
+
+    store::flush();
+    EXPECT_EQ(data_.read(store::kFileName), "{\n  \"count\": 2\n}\n");
+}
+
+// Without a writable folder a bare file name would lead into the current folder, whatever lies there.
+TEST_F(Storage, WithoutAWritableFolderNothingIsSavedOrReadInTheCurrentFolder) {
+    const support::TemporaryFolder current;
+    current.write(store::kFileName, "{\"count\": 5}");
+    current.write("Image_Save.png", "left by someone");
+    const fs::path before = fs::current_path();
+    fs::current_path(current.path());
+    files::setWritableFolder("");
+    files::setSearchPaths({files::writableFolder()});
+    reopen();
+    const int count = store::getInt("count", 1);
+    store::setInt("count", 2);
+    store::flush();
+    const bool pictureSaved = files::writeAtomically(files::writableFolder() / "Saved.png", "picture");
+    const std::optional<std::string> found = files::read("Image_Save.png");
+    store::close();
+    fs::current_path(before);
+
+    EXPECT_EQ(count, 1);
+    EXPECT_FALSE(pictureSaved);
+    EXPECT_EQ(found, std::nullopt);
+    EXPECT_EQ(current.read(store::kFileName), "{\"count\": 5}");
+    EXPECT_EQ(std::distance(fs::directory_iterator(current.path()), {}), 2);
 }
 
 TEST_F(Storage, OpeningClearsAwayOnlyTheDraftsOfProcessesThatAreGone) {
