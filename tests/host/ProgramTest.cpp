@@ -84,6 +84,20 @@ TEST(Program, WithTooFewOpenFilesItSaysSoInOneLineAndFails) {
     EXPECT_THAT(folder.read("errors"), MatchesRegex("[^\n]*no display[^\n]*\n"));
 }
 
+// Each is refused before anything is measured.
+TEST(Program, BenchRefusesAPatternThatItCannotMatchAndSaysWhy) {
+    const std::pair<std::string, std::string> cases[] = {
+        {std::string(100000, 'a'), "the pattern is longer than 1000 characters"},
+        {"(.*){9000}x", "the pattern is too intricate to match"},
+        {"[", "bad pattern"},
+    };
+    for (const auto& [pattern, reason] : cases) {
+        const support::Outcome outcome = runCommand(quoted(kBuild / "bin/bench") + " " + quoted(pattern) + " 2>&1");
+        EXPECT_EQ(outcome.status, 2) << reason;
+        EXPECT_THAT(outcome.output, MatchesRegex("bench: " + reason + "[^\n]*\n"));
+    }
+}
+
 // An empty or relative place would be taken from the folder that the program is started in.
 TEST(Program, EveryBuiltFileLooksForLibrariesOnlyBesideItself) {
     const std::vector<fs::path> files = builtFiles();
