@@ -19,7 +19,7 @@ there is a choice, and then opens every scene for every animal.
 All is drawn off screen at 1024x768,
 and sound is mixed for no speaker. It takes a few minutes; run it on a quiet machine.
 
-  PATTERN   only the scenes whose names match this regular expression
+  PATTERN   only the scenes whose names match this regular expression, of at most 1000 characters
 )";
 
 void printScenes(const Measurements& results) {
