@@ -9,6 +9,7 @@
 #include "host/Desktop.h"
 #include "host/Folders.h"
 #include "host/GameLibrary.h"
+#include "host/Limits.h"
 
 namespace {
 
@@ -34,8 +35,12 @@ Progress and the saved picture are kept in )";
 int play() {
     std::atexit(SDL_Quit);
     try {
+        host::allowEnoughOpenFiles();
         host::Desktop(host::loadGame(host::gameLibrary())).run();
         return EXIT_SUCCESS;
+    } catch (const std::bad_alloc&) {
+        host::reportOutOfMemory();
+        return EXIT_FAILURE;
     } catch (const std::exception& error) {
         std::cerr << "ant-to-zebra: " << error.what() << '\n';
         return EXIT_FAILURE;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <set>
 #include <sstream>
 
 #include "skeleton/FormatError.h"
@@ -63,10 +64,12 @@ private:
             const auto [region, isNew] = atlas_.regions.try_emplace(name);
             if (!isNew) throw FormatError("the region \"" + name + "\" comes twice");
             region_ = &region->second;
+            fields_.clear();
         }
     }
 
     void set(const std::string& key, const std::string& value) {
+        if (!fields_.insert(key).second) throw FormatError("the field \"" + key + "\" comes twice");
         const bool changesNothing = key == "filter" || key == "format" || (key == "repeat" && value == "none") ||
                                     ((key == "rotate" || key == "pma") && value == "false") ||
                                     (key == "index" && value == "-1");
@@ -84,6 +87,7 @@ private:
 
     Atlas atlas_;
     Region* region_ = nullptr;
+    std::set<std::string> fields_;  // of the page or of the region being read
     bool pageEnded_ = false;
 };
 

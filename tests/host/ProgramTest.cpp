@@ -19,9 +19,11 @@ using support::runCommand;
 const fs::path kBuild = BUILD_FOLDER;
 
 // Starts the program from the folder, with no display to open, its errors going to the file "errors" there.
-int startWithoutDisplay(const fs::path& program, const support::TemporaryFolder& folder) {
-    return runCommand("cd " + quoted(folder.path()) + " && env -u WAYLAND_DISPLAY DISPLAY= SDL_VIDEODRIVER=x11 " +
-                      quoted(program) + " 2>errors")
+// The limits are the shell's, such as "ulimit -n 5".
+int startWithoutDisplay(const fs::path& program, const support::TemporaryFolder& folder,
+                        const std::string& limits = "true") {
+    return runCommand("cd " + quoted(folder.path()) + " && exec 2>errors && " + limits +
+                      " && exec env -u WAYLAND_DISPLAY DISPLAY= SDL_VIDEODRIVER=x11 " + quoted(program))
         .status;
 }
 
@@ -85,6 +87,30 @@ TEST(Program, WithoutADisplayItSaysSoInOneLineAndFails) {
     const support::TemporaryFolder folder;
     EXPECT_EQ(startWithoutDisplay(GAME_PROGRAM, folder), 1);
     EXPECT_THAT(folder.read("errors"), MatchesRegex("[^\n]*no display[^\n]*\n"));
+}
+
+// Far too few would fail later, where the graphics driver cannot say why.
+TEST(Program, WithTooFewOpenFilesItSaysSoInOneLineAndFails) {
+    const support::TemporaryFolder folder;
+    EXPECT_EQ(startWithoutDisplay(GAME_PROGRAM, folder, "ulimit -n 5"), 1);
+    EXPECT_THAT(folder.read("errors"), MatchesRegex("[^\n]*open files[^\n]* 5 [^\n]*\n"));
+    // A soft limit is raised as far as the game needs.
+    EXPECT_EQ(startWithoutDisplay(GAME_PROGRAM, folder, "ulimit -S -n 20"), 1);
+    EXPECT_THAT(folder.read("errors"), MatchesRegex("[^\n]*no display[^\n]*\n"));
+}
+
+// Each is refused before anything is measured.
+TEST(Program, BenchRefusesAPatternThatItCannotMatchAndSaysWhy) {
+    const std::pair<std::string, std::string> cases[] = {
+        {std::string(100000, 'a'), "the pattern is longer than 1000 characters"},
+        {"(.*){9000}x", "the pattern is too intricate to match"},
+        {"[", "bad pattern"},
+    };
+    for (const auto& [pattern, reason] : cases) {
+        const support::Outcome outcome = runCommand(quoted(kBuild / "bin/bench") + " " + quoted(pattern) + " 2>&1");
+        EXPECT_EQ(outcome.status, 2) << reason;
+        EXPECT_THAT(outcome.output, MatchesRegex("bench: " + reason + "[^\n]*\n"));
+    }
 }
 
 // An empty or relative place would be taken from the folder that the program is started in.

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/app/Director.h"
+#include "engine/base/Format.h"
 #include "engine/storage/Store.h"
 #include "frame/GameApp.h"
 #include "frame/GameState.h"
@@ -33,7 +34,7 @@ void HeadlessGame::relaunch() {
 
 void HeadlessGame::open(std::string_view className, int animal) {
     const auto scene = std::ranges::find(sceneCatalog(), className, &CatalogScene::className);
-    if (scene == sceneCatalog().end()) throw std::invalid_argument("no scene is called " + std::string(className));
+    if (scene == sceneCatalog().end()) throw std::invalid_argument("no scene is called " + engine::quoted(className));
     open(*scene, animal);
 }
 

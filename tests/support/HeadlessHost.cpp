@@ -8,6 +8,7 @@
 #include "engine/app/Director.h"
 #include "engine/app/NativeInterface.h"
 #include "engine/audio/Audio.h"
+#include "engine/base/Format.h"
 
 // Asked for by LeakSanitizer. SDL's video start-up loses one block inside the desktop's message bus library.
 extern "C" const char* __lsan_default_suppressions() {
@@ -114,7 +115,8 @@ engine::Bitmap HeadlessHost::shot() {
 
 void HeadlessHost::saveShot(const std::filesystem::path& file) {
     std::ofstream stream(file, std::ios::binary);
-    if (!(stream << shot().toPng() << std::flush)) throw std::runtime_error("cannot write " + file.string());
+    if (!(stream << shot().toPng() << std::flush))
+        throw std::runtime_error("cannot write " + engine::quoted(file.string()));
 }
 
 }  // namespace support

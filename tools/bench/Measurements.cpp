@@ -75,19 +75,14 @@ double processorPercentInBackground(support::HeadlessGame& game) {
 
 }  // namespace
 
-Measurements measure(const std::regex& sceneNames) {
+Measurements measure(const std::vector<std::string_view>& sceneNames) {
     setenv("SDL_VIDEODRIVER", "offscreen", /*replace=*/1);
     setenv("SDL_AUDIODRIVER", "dummy", /*replace=*/1);
     Measurements results;
     measureLaunches(results);
 
     support::HeadlessGame game({.assets = ASSET_FOLDER, .decodesSound = true});
-    for (const CatalogScene& scene : sceneCatalog()) {
-        const bool isKnown = std::ranges::count(results.scenes, scene.className, &SceneFigures::name) > 0;
-        if (!isKnown && std::regex_search(std::string(scene.className), sceneNames)) {
-            results.scenes.push_back({.name = scene.className});
-        }
-    }
+    for (const std::string_view name : sceneNames) results.scenes.push_back({.name = name});
     for (int turn = 0; turn < kTours; ++turn) tour(game, results);
     results.peakMemory = peakMegabytes(getpid());
     for (SceneFigures& scene : results.scenes) scene.opening = slowestOpening(game, scene.name);

@@ -1,8 +1,8 @@
 // All that one run finds out. Times are in milliseconds and memory is resident megabytes.
 #pragma once
 
-#include <regex>
 #include <string_view>
+#include <vector>
 
 #include "bench/Player.h"
 
@@ -31,7 +31,7 @@ struct Measurements {
     double backgroundPercent = 0;  // of one processor
 };
 
-// Tours those of the catalog's scenes whose names match.
-Measurements measure(const std::regex& sceneNames);
+// Tours the catalog's scenes of these names.
+Measurements measure(const std::vector<std::string_view>& sceneNames);
 
 }  // namespace bench

@@ -2,12 +2,15 @@
 #include <cstdio>
 
 #include "bench/Measurements.h"
+#include "bench/SceneChoice.h"
 #include "engine/base/Format.h"
 
 namespace {
 
 using namespace bench;
 using engine::format;
+
+constexpr int kBadArguments = 2;
 
 constexpr const char* kHelp = R"(Usage: bench [PATTERN]
 
@@ -16,7 +19,7 @@ there is a choice, and then opens every scene for every animal.
 All is drawn off screen at 1024x768,
 and sound is mixed for no speaker. It takes a few minutes; run it on a quiet machine.
 
-  PATTERN   only the scenes whose names match this regular expression
+  PATTERN   only the scenes whose names match this regular expression, of at most 1000 characters
 )";
 
 void printScenes(const Measurements& results) {
@@ -84,12 +87,15 @@ int main(int count, char** words) try {
     const std::string pattern = count > 1 ? words[1] : "";
     if (count > 2 || pattern.starts_with('-')) {
         std::fputs(kHelp, stdout);
-        return pattern == "--help" ? 0 : 2;
+        return pattern == "--help" ? 0 : kBadArguments;
     }
-    const Measurements results = measure(std::regex(pattern));
+    const Measurements results = measure(scenesMatching(pattern));
     printScenes(results);
     printTargets(results);
     return 0;
+} catch (const std::invalid_argument& error) {
+    std::fprintf(stderr, "bench: %s\n", error.what());
+    return kBadArguments;
 } catch (const std::exception& error) {
     std::fprintf(stderr, "bench: %s\n", error.what());
     return 1;

@@ -24,7 +24,7 @@ constexpr float kLongestWait = 24 * 3600;  // seconds
 template <typename Number>
 Number number(const std::string& word, Number lowest, Number highest, const char* expected) {
     if (const auto parsed = parseNumber(word, lowest, highest)) return *parsed;
-    throw std::invalid_argument("\"" + word + "\" is not " + expected);
+    throw std::invalid_argument(engine::quoted(word) + " is not " + expected);
 }
 
 int finger(const std::string& word) {
@@ -107,7 +107,7 @@ std::optional<Line> read(const std::string& text) {
     if (words.empty() || words[0].starts_with('#')) return std::nullopt;
 
     const auto command = std::ranges::find(kCommands, words[0], &Command::name);
-    if (command == kCommands.end()) throw std::invalid_argument("unknown command \"" + words[0] + "\"");
+    if (command == kCommands.end()) throw std::invalid_argument("unknown command " + engine::quoted(words[0]));
     words.erase(words.begin());
     const std::vector<std::string_view> kinds = command->argumentKinds();
     if (words.size() != kinds.size()) throw std::invalid_argument("expected \"" + std::string(command->usage) + "\"");

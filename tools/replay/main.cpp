@@ -3,6 +3,7 @@
 #include <limits>
 #include <span>
 
+#include "engine/base/Format.h"
 #include "engine/base/Log.h"
 #include "replay/Numbers.h"
 #include "replay/Script.h"
@@ -69,7 +70,7 @@ Arguments parseArguments(std::span<char*> words) {
         } else if (option == "--help") {
             arguments.help = true;
         } else if (++word == words.end() || !parseValue(option, *word, arguments.host)) {
-            throw std::invalid_argument("bad option " + option + "; see --help");
+            throw std::invalid_argument("bad option " + engine::quoted(option) + "; see --help");
         }
     }
     return arguments;

@@ -201,6 +201,13 @@ void open() {
     }
     state().device = std::make_unique<Device>();
     Device& device = *state().device;
+    // Its own thread cannot be spared: the game's would wait with the speaker while it sleeps.
+    if (device.worker.threads() == 0) {
+        log::warn("No sound: %s", device.worker.shortfall().c_str());
+        state().device.reset();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return;
+    }
     device.worker.post([&device] { device.speaker = Speaker::open(device.isAsleep); });
 }
 

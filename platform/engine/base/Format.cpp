@@ -18,4 +18,13 @@ std::string format(const char* pattern, ...) {
     return text;
 }
 
+std::string quoted(std::string_view word) {
+    constexpr std::size_t kLongestQuote = 60;  // bytes
+    if (word.size() <= kLongestQuote) return "\"" + std::string(word) + "\"";
+    std::size_t cut = kLongestQuote;
+    const auto continuesALetter = [&](std::size_t at) { return (static_cast<unsigned char>(word[at]) & 0xC0) == 0x80; };
+    while (cut > 0 && continuesALetter(cut)) --cut;
+    return "\"" + std::string(word.substr(0, cut)) + "…\" (" + std::to_string(word.size()) + " bytes)";
+}
+
 }  // namespace engine

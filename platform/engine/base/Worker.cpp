@@ -1,12 +1,23 @@
 #include "engine/base/Worker.h"
 
+#include <system_error>
+
 namespace engine {
 
-Worker::Worker(int threads) {
-    for (int i = 0; i < threads; ++i) threads_.emplace_back([this](const std::stop_token& stop) { run(stop); });
+Worker::Worker(int wanted) {
+    threads_.reserve(wanted);
+    try {
+        while (threads() < wanted) threads_.emplace_back([this](const std::stop_token& stop) { run(stop); });
+    } catch (const std::system_error& error) {
+        shortfall_ = std::string("cannot start a thread: ") + error.what();
+    }
 }
 
 void Worker::post(std::function<void()> job) {
+    if (threads_.empty()) {
+        job();
+        return;
+    }
     const std::lock_guard lock(mutex_);
     jobs_.push_back(std::move(job));
     posted_.notify_one();

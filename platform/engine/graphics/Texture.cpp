@@ -7,6 +7,7 @@
 #include <set>
 
 #include "engine/base/Events.h"
+#include "engine/base/Log.h"
 #include "engine/base/Worker.h"
 #include "engine/storage/Files.h"
 
@@ -17,8 +18,19 @@ constexpr unsigned kMostUnpackers = 4;
 
 std::map<std::string, Ref<Texture>, std::less<>> cache;
 
+// With fewer threads, or none, a scene only takes longer to open: without any, the game's own thread unpacks.
+Worker& startUnpackers() {
+    const int wanted = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1U, kMostUnpackers));
+    static Worker theOnes(wanted);
+    if (theOnes.threads() < wanted) {
+        log::warn("Pictures are unpacked on %d threads in place of %d: %s", theOnes.threads(), wanted,
+                  theOnes.shortfall().c_str());
+    }
+    return theOnes;
+}
+
 Worker& unpackers() {
-    static Worker theOnes(static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1U, kMostUnpackers)));
+    static Worker& theOnes = startUnpackers();
     return theOnes;
 }
 

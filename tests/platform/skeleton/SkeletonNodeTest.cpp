@@ -58,9 +58,10 @@ TEST_F(SkeletonNodeTest, WhatIsMissingOrMalformedIsLoggedOnceAndDoesNoHarm) {
     writeFile("Twice.json",
               R"({"bones": [{"name": "root"}], "animations": {"Hoist": {}}, "animations": {"Lower": {}}})");
     writeFile("Twice.atlas", "Flag.png\nsize: 40, 20\n");
+    writeFile("Doubled.atlas", "Flag.png\nsize: 40, 20\ncloth\nbounds: 20, 0, 20, 20\nbounds: 0, 0, 20, 20\n");
     for (int round = 0; round < 2; ++round) {
-        for (const auto& node :
-             {SkeletonNode::create("Absent"), SkeletonNode::create("Torn"), SkeletonNode::create("Twice")}) {
+        for (const auto& node : {SkeletonNode::create("Absent"), SkeletonNode::create("Torn"),
+                                 SkeletonNode::create("Twice"), SkeletonNode::create("Doubled")}) {
             add(node)->addAnimation(0, "Hoist", true);
             EXPECT_TRUE(node->boundingBox().isEmpty());
         }
@@ -68,9 +69,13 @@ TEST_F(SkeletonNodeTest, WhatIsMissingOrMalformedIsLoggedOnceAndDoesNoHarm) {
         frame();
         shot();
     }
-    EXPECT_EQ(recorder().logLines().size(), 4u);
+    EXPECT_EQ(recorder().logLines().size(), 5u);
     EXPECT_THAT(recorder().logLines(), testing::Contains(testing::HasSubstr("Twice.json: \"animations\" comes twice")));
-    for (const char* name : {"Absent.atlas", "Torn.json", "Twice.json", "Flag.json#Lower"}) expectMissing(name);
+    EXPECT_THAT(recorder().logLines(),
+                testing::Contains(testing::HasSubstr("Doubled.atlas: line 5: the field \"bounds\" comes twice")));
+    for (const char* name : {"Absent.atlas", "Torn.json", "Twice.json", "Doubled.atlas", "Flag.json#Lower"}) {
+        expectMissing(name);
+    }
 }
 
 }  // namespace

@@ -209,5 +209,24 @@ TEST(Atlas, RefusesWhatItCannotDraw) {
     }
 }
 
+TEST(Atlas, RefusesAFieldNamedTwiceInAPageOrARegion) {
+    const struct {
+        const char* text;
+        const char* complaint;
+    } cases[] = {
+        {"Robot.png\nsize: 64, 32\nhand\n  bounds: 0, 0, 20, 10\n  bounds: 0, 0, 8, 8\n",
+         "line 5: the field \"bounds\" comes twice"},
+        {"Robot.png\nsize: 64, 32\nsize: 32, 32\nhand\n  bounds: 0, 0, 20, 10\n",
+         "line 3: the field \"size\" comes twice"},
+        {"size: 64, 32\nRobot.png\nsize: 64, 32\n", "the field \"size\" comes twice"},
+        {"Robot.png\nsize: 64, 32\nfilter: Linear, Linear\nfilter: Linear, Linear\n", "\"filter\" comes twice"},
+    };
+    for (const auto& fault : cases) {
+        EXPECT_THAT([&] { readAtlas(fault.text); }, ThrowsMessage<FormatError>(HasSubstr(fault.complaint)));
+    }
+    // Each region has a field of its own name.
+    EXPECT_EQ(readAtlas(kAtlas).regions.at("fist").x, 22);
+}
+
 }  // namespace
 }  // namespace skeleton

@@ -84,6 +84,21 @@ TEST_F(Replay, ABadLineEndsTheRunWithItsNumberAndReason) {
     }
 }
 
+TEST_F(Replay, AnErrorQuotesAWordOfAMegabyteOnlyInPart) {
+    const std::string word(1 << 20, 'x');
+    for (const std::string& line : {word, "wait " + word, "open " + word + " 1", "shot " + word + "/a.png"}) {
+        const Outcome outcome = replay(line + "\n");
+        EXPECT_EQ(outcome.status, 2);
+        EXPECT_THAT(outcome.errors, AllOf(HasSubstr("line 1"), HasSubstr("xxx…\" (10485")));
+        EXPECT_LT(outcome.errors.size(), 200u);
+    }
+    // A word of the command line may be at most 128 kB long.
+    const Outcome outcome = replay("", "--" + std::string(100000, 'x') + " 1");
+    EXPECT_EQ(outcome.status, 2);
+    EXPECT_THAT(outcome.errors, HasSubstr("xxx…\" (100002 bytes)"));
+    EXPECT_LT(outcome.errors.size(), 200u);
+}
+
 // Files in the writable folder are looked up before the game's own.
 TEST_F(Replay, AHostileWritableFolderCostsOnlyTheFilesItReplacesAndEachIsLoggedOnce) {
     std::string reason;
