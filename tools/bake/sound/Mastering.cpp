@@ -17,6 +17,19 @@ void soften(Samples& samples) {
     for (float& sample : samples) sample = static_cast<float>(sizzle.low(rumble.high(sample)));
 }
 
+// A broad dip over the band of speech's second and third resonances and of its hiss: music that is softer there lets
+// a voice over it be understood. Two bells an octave apart, each as deep as `decibels`, take about that much from
+// 1.2 to 3.4 kHz and half of it at 1 and at 4 kHz.
+void changePresence(Samples& samples, double decibels) {
+    constexpr std::array kCentres{1400.0, 2800.0};  // hertz
+    constexpr double kSharpness = 0.8;
+    const double change = fromDecibels(decibels) - 1;
+    for (const double centre : kCentres) {
+        Filter bell(centre, kSharpness);
+        for (float& sample : samples) sample = static_cast<float>(sample + change * bell.band(sample));
+    }
+}
+
 // Four echoes that feed one another. A larger `amount` is both a wetter and a longer room.
 void addRoom(Samples& samples, double amount) {
     constexpr std::array<size_t, 4> kDelays{1087, 1523, 1951, 2593};
@@ -99,6 +112,7 @@ Samples master(Samples samples, const Finish& finish) {
     if (!(rootMeanSquare(samples) > 0)) throw std::runtime_error("is silent");
     if (finish.room > 0) addRoom(samples, finish.room);
     soften(samples);
+    if (finish.presence != 0) changePresence(samples, finish.presence);
     if (finish.loop) {
         samples = wrapRound(samples, *finish.loop);
     } else {
