@@ -147,6 +147,16 @@ TEST_F(SoundTest, AVoicedFricativeIsAVoiceUnderAHiss) {
     }
 }
 
+TEST_F(SoundTest, ALongVoicedFricativeThatBeginsAPhraseIsVoicedAfterItsFirstMoments) {
+    // Hissing for half of its length, a z held as a letter's sound is heard as an s.
+    const Samples low = filtered(render(read("a.lines", kCast + "z.mp3 owl - \"[z:400 hh:0]\"")[0]), 600, &Filter::low);
+    for (double start = 0.08; start + 0.06 < 0.38; start += 0.06) {
+        const Samples stretch(low.begin() + ptrdiff_t(toSamples(start)),
+                              low.begin() + ptrdiff_t(toSamples(start + 0.06)));
+        EXPECT_GT(mostPeriodic(stretch, 0.03), 0.8) << start << " s in";
+    }
+}
+
 // What part of a sound's power lies in the band that `pass` lets through.
 double shareOfPower(const Samples& samples, double hertz, double (Filter::*pass)(double)) {
     return std::pow(rootMeanSquare(filtered(samples, hertz, pass)) / rootMeanSquare(samples), 2);

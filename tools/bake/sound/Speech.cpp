@@ -111,13 +111,15 @@ void startCloseVowelsOnTarget(std::vector<Phone>& phones) {
 // A voiced fricative is two sounds at once: the folds' voice, which carries the low resonances, and the hiss of the
 // narrow gap, which fills the top. The model blurs them into one buzz, periodic in every band, which is heard as a
 // hum or a vowel: "v" as "oo". So above the two lowest bands (some 2 kHz) these are all hiss, and the folds beat more
-// weakly than in a vowel, since the gap holds back the air that drives them.
+// weakly than in a vowel, since the gap holds back the air that drives them. Where the model lets the voice lapse in
+// a long one, as a letter's sound is held, it is heard as the voiceless hiss: below, the folds beat throughout.
 void splitVoicedFricatives(std::vector<Phone>& phones) {
     constexpr int kVoicedBands = 2;    // to 1.5 kHz, fading into the hiss by 3 kHz
     constexpr float kHeldBack = 0.5F;  // -6 dB
     for (Phone& phone : phones) {
         if (!isVoicedFricative(phone.name)) continue;
         for (Frame& frame : phone.frames) {
+            std::fill(frame.voicing.begin(), frame.voicing.begin() + kVoicedBands, 1.F);
             std::fill(frame.voicing.begin() + kVoicedBands, frame.voicing.end(), 0.F);
             frame.voice = kHeldBack;
         }
@@ -158,10 +160,12 @@ void hissFromTheStart(std::vector<Phone>& phones) {
 }
 
 // A voiced fricative that begins a phrase begins as a hiss: the air flows through the narrow gap before the folds
-// have closed to beat, and the voice joins it only about halfway through. Voiced from its first moment, it is heard as
-// the weak murmur of a "the".
-void startVoicedFricativesAsHiss(std::vector<Phone>& phones) {
-    constexpr double kVoiceless = 0.5;  // of its length
+// have closed to beat, and the voice joins it about halfway through. Voiced from its first moment, it is heard as the
+// weak murmur of a "the". The folds close as fast in a long one, held as a letter's sound is: hissing for half of
+// that, a z is heard as an s.
+void startVoicedFricativesAsHiss(std::vector<Phone>& phones, double pace) {
+    constexpr double kVoiceless = 0.5;     // of its length
+    constexpr double kLongestHiss = 0.05;  // seconds
     bool afterPause = true;
     for (Phone& phone : phones) {
         if (phone.isPause() || phone.seconds == 0.0) {
@@ -169,7 +173,8 @@ void startVoicedFricativesAsHiss(std::vector<Phone>& phones) {
             continue;
         }
         if (std::exchange(afterPause, false) && isVoicedFricative(phone.name)) {
-            const auto voiceless = static_cast<size_t>(std::lround(double(phone.frames.size()) * kVoiceless));
+            const double part = std::min(kVoiceless, kLongestHiss / lengthOf(phone, pace));
+            const auto voiceless = static_cast<size_t>(std::lround(double(phone.frames.size()) * part));
             for (size_t i = 0; i < voiceless; ++i) {
                 Frame& hiss = phone.frames[i];
                 hiss.voicing = {};
@@ -528,7 +533,8 @@ Samples speak(const std::string& text, const Speaker& speaker, std::optional<dou
     splitVoicedFricatives(phones);
     clipBeforeVoiceless(phones, speaker.pace);
     hissFromTheStart(phones);
-    startVoicedFricativesAsHiss(phones);
+    // After clipBeforeVoiceless, whose lengths it reads.
+    startVoicedFricativesAsHiss(phones, speaker.pace);
     Delivery delivery = retime(phones, speaker.pace, seconds ? hurryToFit(phones, speaker.pace, *seconds) : 1);
     // On the frames as timed, since a stop's closure and breath are measured in seconds. It reads the voicing that the
     // passes above have left, and leaves the pitch of the stops it makes at 0, for joinPitches to fill.
