@@ -102,6 +102,7 @@ TEST_F(SoundTest, ABadSourceFailsWithItsFileLineAndReason) {
         {"a.lines", kCast + "a.mp3 crow - \"Hello\"", ":3", "unknown speaker \"crow\""},
         {"a.lines", kCast + "a.mp3 owl - \"Hello", ":3", "left open"},
         {"a.lines", kCast + "a.mp3 owl - \"[k qq1 t]\"", ":3", "unknown phone \"qq\""},
+        {"a.lines", kCast + "a.mp3 owl - \"cat2[k ae1 t]\"", ":3", "\"cat2\" is not a word"},
         {"a.lines", kCast + "a.mp3 owl - \"...\"", ":3", "nothing to say"},
         {"a.lines", kCast + "a.mp3 owl 0.4 \"Far too much to say.\"", ":3", "must fit in 0.4 s"},
     };
@@ -274,6 +275,17 @@ TEST_F(SoundTest, AVoicedStopThatBeginsAPhraseIsClosedFromAnUnheardVowel) {
         }
     }
     EXPECT_THAT(heard, testing::ElementsAre("(ax)", "b", "eh1*", "r", "t", "ey", "k", "dh", "ax", "d", "ao*", "g"));
+}
+
+TEST_F(SoundTest, AWordWrittenBeforeItsPhonesOnlyNamesThem) {
+    const auto said = [](const std::string& text) {
+        std::vector<std::string> heard;
+        for (const Phone& phone : pronounce(text)) {
+            heard.push_back(phone.name + (phone.accented ? "*" : "") + std::to_string(phone.frames.size()));
+        }
+        return heard;
+    };
+    EXPECT_EQ(said("Slide the *x-ray[eh1 k s r ey0] over."), said("Slide the *[eh1 k s r ey0] over."));
 }
 
 TEST_F(SoundTest, ACryIsSaidAsMeantAndDrawnOut) {

@@ -3,6 +3,7 @@
 #include <flite/flite.h>
 
 #include <algorithm>
+#include <cctype>
 #include <memory>
 #include <mutex>
 #include <utility>
@@ -68,18 +69,27 @@ const std::vector<Phone>* correctedPhones(const std::string& spelling) {
     return found == kCorrections.end() ? nullptr : &found->second;
 }
 
+// A word given as phones may be written before them, as in "xerus[z ih1 r ah s]", to name what they say. flite is
+// given a stand-in for it, so that the name changes nothing of how the phones are said.
 Word readWord(const std::string& text) {
     Word word;
     word.accented = text.starts_with('*');
     word.spelling = text.substr(word.accented ? 1 : 0);
-    if (const std::vector<Phone>* phones = correctedPhones(word.spelling)) word.phones = *phones;
-    if (word.spelling.starts_with('[')) {
-        const size_t close = word.spelling.find(']');
-        for (const std::string& phone : split(word.spelling.substr(1, close - 1))) {
-            word.phones.push_back(readPhone(phone));
-        }
-        word.spelling.replace(0, close + 1, "word");
+    const size_t open = word.spelling.find('[');
+    if (open == std::string::npos) {
+        if (const std::vector<Phone>* phones = correctedPhones(word.spelling)) word.phones = *phones;
+        return word;
     }
+    const std::string written = word.spelling.substr(0, open);
+    if (!std::ranges::all_of(
+            written, [](unsigned char letter) { return std::isalpha(letter) || letter == '-' || letter == '\''; })) {
+        throw std::runtime_error("\"" + written + "\" is not a word");
+    }
+    const size_t close = word.spelling.find(']', open);
+    for (const std::string& phone : split(word.spelling.substr(open + 1, close - open - 1))) {
+        word.phones.push_back(readPhone(phone));
+    }
+    word.spelling.replace(0, close + 1, "word");
     return word;
 }
 

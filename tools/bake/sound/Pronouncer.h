@@ -33,9 +33,9 @@ struct Phone {
     bool isPause() const { return name == "pau"; }
 };
 
-// Words are plain English or phones in brackets: "A *[z ih1 r ax s] digs." A phone may be followed by its length in
-// milliseconds and a gain in decibels, as in "b:40:6"; one of length 0 only colours its neighbours.
-// May be called from any thread.
+// Words are plain English or phones in brackets, after the word they say or alone: "A *xerus[z ih1 r ax s] digs." A
+// phone may be followed by its length in milliseconds and a gain in decibels, as in "b:40:6"; one of length 0 only
+// colours its neighbours. May be called from any thread.
 std::vector<Phone> pronounce(const std::string& text);
 
 }  // namespace bake::sound
