@@ -149,6 +149,32 @@ TEST_F(SoundTest, AVoicedFricativeIsAVoiceUnderAHiss) {
     }
 }
 
+TEST_F(SoundTest, ALongVoicedFricativeThatBeginsAPhraseIsVoicedAfterItsFirstMoments) {
+    // Hissing for half of its length, a z held as a letter's sound is heard as an s.
+    const Samples low = filtered(render(read("a.lines", kCast + "z.mp3 owl - \"[z:400 hh:0]\"")[0]), 600, &Filter::low);
+    for (double start = 0.08; start + 0.06 < 0.38; start += 0.06) {
+        const Samples stretch(low.begin() + ptrdiff_t(toSamples(start)),
+                              low.begin() + ptrdiff_t(toSamples(start + 0.06)));
+        EXPECT_GT(mostPeriodic(stretch, 0.03), 0.8) << start << " s in";
+    }
+}
+
+// What part of a sound's power lies in the band that `pass` lets through.
+double shareOfPower(const Samples& samples, double hertz, double (Filter::*pass)(double)) {
+    return std::pow(rootMeanSquare(filtered(samples, hertz, pass)) / rootMeanSquare(samples), 2);
+}
+
+TEST_F(SoundTest, TheVoiceHasASpeakersBalanceAndAHissItsFullBand) {
+    const auto said = read("a.lines", kCast + R"(s.mp3 owl - "[iy1:0 s:400]"
+                                                  line.mp3 owl - "Move the pieces onto the picture, and look at both!")");
+    const Samples hiss = render(said[0]), line = render(said[1]);
+    // The model stops short of where an s is loudest, and of the top of f and th.
+    EXPECT_GT(shareOfPower(hiss, 8000, &Filter::high), 0.2);
+    EXPECT_LT(shareOfPower(hiss, 14000, &Filter::high), 0.01);
+    // Held under 300 Hz, most of the power carries little of what is said.
+    EXPECT_LT(shareOfPower(line, 300, &Filter::low), 0.6);
+}
+
 // The loudness of each 5 ms of a sound, in decibels under its loudest.
 std::vector<double> levels(const Samples& samples) {
     const size_t step = toSamples(0.005);
@@ -196,8 +222,9 @@ TEST_F(SoundTest, AStopClosesToSilenceAndItsBreathOrItsVoiceFollowsTheRelease) {
 
 TEST_F(SoundTest, TheVoiceStopsAtOnceAtAVoicelessClosureAndNoHumFillsIt) {
     // A voice that dies away into the closure, or a hum kept through it, is the voice bar of b, d or g.
-    constexpr double kLoud = -6, kClosed = -35, kHum = -65;  // decibels under the loudest
-    constexpr ptrdiff_t kMostFading = 3;                     // windows of 5 ms
+    // Decibels: `kLoud` under the strength of the voice before the closure, the others under the loudest.
+    constexpr double kLoud = -6, kClosed = -35, kHum = -65;
+    constexpr ptrdiff_t kMostFading = 3, kSteady = 10;  // windows of 5 ms
     for (const std::string phones : {"[aa1:250 k:150 aa1:250]", "[ah1:250 k:150]", "[ae1:200 n:60 t:150]"}) {
         const Samples said = render(read("a.lines", kCast + "a.mp3 owl - \"" + phones + "\"")[0]);
         const std::vector<double> level = levels(said), hum = levels(filtered(said, 300, &Filter::low));
@@ -205,8 +232,10 @@ TEST_F(SoundTest, TheVoiceStopsAtOnceAtAVoicelessClosureAndNoHumFillsIt) {
         const auto closed = std::find_if(voiced, level.end(), [](double db) { return db < kClosed; });
         const auto released = std::find_if(closed, level.end(), [](double db) { return db > kClosed; });
         ASSERT_GT(released - closed, 6) << phones;
-        const auto fading =
-            std::find_if(std::make_reverse_iterator(closed), level.rend(), [](double db) { return db > kLoud; });
+        // Full strength is the voice's own, 50 ms before the closure: the vowel after it may be the louder.
+        const double strength = *(closed - kSteady);
+        const auto fading = std::find_if(std::make_reverse_iterator(closed), level.rend(),
+                                         [&](double db) { return db > strength + kLoud; });
         EXPECT_LE(fading - std::make_reverse_iterator(closed), kMostFading) << phones;
         const auto inside = hum.begin() + (closed - level.begin());
         EXPECT_LT(*std::max_element(inside + 2, inside + (released - closed) - 2), kHum) << phones;

@@ -8,6 +8,7 @@
 #include <mutex>
 #include <utility>
 
+#include "bake/sound/Phones.h"
 #include "bake/sound/Source.h"
 
 extern "C" {
@@ -42,10 +43,8 @@ cst_voice* voice() {
 
 // flite ends the process on a phone that it does not know.
 void requireKnownPhone(std::string name) {
-    static const std::vector<std::string> kPhones = split(
-        "aa ae ah ao aw ax ay eh er ey ih iy ow oy uh uw b ch d dh f g hh jh k l m n ng p r s sh t th v w y z zh");
     if (name.ends_with('0') || name.ends_with('1')) name.pop_back();
-    if (std::ranges::count(kPhones, name) == 0) throw std::runtime_error("unknown phone \"" + name + "\"");
+    if (!phoneClass(name)) throw std::runtime_error("unknown phone \"" + name + "\"");
 }
 
 Phone readPhone(const std::string& text) {
@@ -131,12 +130,8 @@ std::vector<Frame> readFrames(const cst_utterance* utterance) {
 
 constexpr const char* kWordNumber = "R:SylStructure.parent.parent.R:Token.parent.word_number";
 
-bool isVowel(const cst_item* segment) {
-    return std::string_view(ffeature_string(segment, "ph_vc")) == "+";
-}
-
 bool isStressedVowel(const cst_item* segment) {
-    return isVowel(segment) && ffeature_int(segment, "R:SylStructure.parent.stress") == 1;
+    return isVowel(item_feat_string(segment, "name")) && ffeature_int(segment, "R:SylStructure.parent.stress") == 1;
 }
 
 // A voiced stop that begins a phrase has no sound before it to close from, and the model then gives its closure a hum
@@ -147,7 +142,6 @@ bool isStressedVowel(const cst_item* segment) {
 // Writes out each word in plain English that begins a phrase with a voiced stop as the phones that the lexicon gave
 // it, after an unheard vowel; returns whether there was one.
 bool closeIntoPhraseStarts(const cst_utterance* utterance, std::vector<Word>& words) {
-    static const std::vector<std::string> kVoicedStops = split("b d g");
     std::vector<std::vector<Phone>> said(words.size());
     std::vector<bool> closedInto(words.size());
     bool afterPause = true;
@@ -157,8 +151,8 @@ bool closeIntoPhraseStarts(const cst_utterance* utterance, std::vector<Word>& wo
         if (afterPause) continue;
         const auto number = static_cast<size_t>(ffeature_int(item, kWordNumber));
         if (number >= words.size() || !words[number].phones.empty()) continue;
-        if (startsPhrase && std::ranges::count(kVoicedStops, name) > 0) closedInto[number] = true;
-        said[number].push_back({.name = isVowel(item) ? name + (isStressedVowel(item) ? "1" : "0") : name});
+        if (startsPhrase && isVoicedStop(name)) closedInto[number] = true;
+        said[number].push_back({.name = isVowel(name) ? name + (isStressedVowel(item) ? "1" : "0") : name});
     }
     bool any = false;
     for (size_t i = 0; i < words.size(); ++i) {

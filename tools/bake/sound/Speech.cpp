@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <limits>
-#include <map>
 #include <span>
 #include <utility>
 
+#include "bake/sound/Phones.h"
 #include "bake/sound/Vocoder.h"
 
 namespace bake::sound {
@@ -22,28 +22,6 @@ constexpr double kCutShort = 0.07;  // seconds over which a text fades when its 
 constexpr int kSmoothingPasses = 8;
 constexpr double kCryHeld = 1.5;             // how much longer the vowel of a cry is held
 constexpr double kLeastPauseAfterCry = 0.1;  // seconds
-
-bool isVowel(const std::string& name) {
-    static const std::vector<std::string> kVowels = split("aa ae ah ao aw ax ay eh er ey ih iy ow oy uh uw");
-    return std::ranges::count(kVowels, name.substr(0, 2)) > 0;
-}
-
-// The close vowels: approached from the open, middle mouth, each is heard as beginning with a glide, y or w.
-bool isClose(const std::string& name) {
-    static const std::vector<std::string> kClose = split("ih iy uh uw");
-    return std::ranges::count(kClose, name.substr(0, 2)) > 0;
-}
-
-// The folds are apart for these, and the voice stops.
-bool isVoiceless(const std::string& name) {
-    static const std::vector<std::string> kVoiceless = split("p t k f th s sh hh ch");
-    return std::ranges::count(kVoiceless, name) > 0;
-}
-
-bool isVoicedFricative(const std::string& name) {
-    static const std::vector<std::string> kVoicedFricatives = split("v dh z zh");
-    return std::ranges::count(kVoicedFricatives, name) > 0;
-}
 
 // Of the silence around the text, keeps just the way into the first phone and out of the last, if that is spoken.
 void shortenOuterPauses(std::vector<Phone>& phones) {
@@ -133,13 +111,15 @@ void startCloseVowelsOnTarget(std::vector<Phone>& phones) {
 // A voiced fricative is two sounds at once: the folds' voice, which carries the low resonances, and the hiss of the
 // narrow gap, which fills the top. The model blurs them into one buzz, periodic in every band, which is heard as a
 // hum or a vowel: "v" as "oo". So above the two lowest bands (some 2 kHz) these are all hiss, and the folds beat more
-// weakly than in a vowel, since the gap holds back the air that drives them.
+// weakly than in a vowel, since the gap holds back the air that drives them. Where the model lets the voice lapse in
+// a long one, as a letter's sound is held, it is heard as the voiceless hiss: below, the folds beat throughout.
 void splitVoicedFricatives(std::vector<Phone>& phones) {
     constexpr int kVoicedBands = 2;    // to 1.5 kHz, fading into the hiss by 3 kHz
     constexpr float kHeldBack = 0.5F;  // -6 dB
     for (Phone& phone : phones) {
         if (!isVoicedFricative(phone.name)) continue;
         for (Frame& frame : phone.frames) {
+            std::fill(frame.voicing.begin(), frame.voicing.begin() + kVoicedBands, 1.F);
             std::fill(frame.voicing.begin() + kVoicedBands, frame.voicing.end(), 0.F);
             frame.voice = kHeldBack;
         }
@@ -150,12 +130,11 @@ void splitVoicedFricatives(std::vector<Phone>& phones) {
 // so: the folds part early for the consonant, so that the voice stops at its closure. This clipping is how a listener
 // tells "ant" from "and" and "duck" from "dug"; held at full length, the voiced stretch is heard as the voiced stop.
 void clipBeforeVoiceless(std::vector<Phone>& phones, double pace) {
-    static const std::vector<std::string> kSonorants = split("m n ng l r");
     constexpr double kVowelClipped = 0.75, kSonorantClipped = 0.5;
     for (size_t i = 0; i < phones.size(); ++i) {
         if (!isVowel(phones[i].name)) continue;
         size_t after = i + 1;
-        while (after < phones.size() && std::ranges::count(kSonorants, phones[after].name) > 0) ++after;
+        while (after < phones.size() && isNasalOrLiquid(phones[after].name)) ++after;
         // An h begins a syllable; it never closes one.
         if (after == phones.size() || !isVoiceless(phones[after].name) || phones[after].name == "hh") continue;
         for (size_t k = i; k < after; ++k) {
@@ -170,22 +149,23 @@ void clipBeforeVoiceless(std::vector<Phone>& phones, double pace) {
 // loud as in the vowel, which is heard as a voice or a vowel running on: "ess" as "and" or "it's". So up to its middle,
 // the hiss has its own shape.
 void hissFromTheStart(std::vector<Phone>& phones) {
-    static const std::vector<std::string> kHisses = split("f th s sh");
     for (size_t i = 1; i < phones.size(); ++i) {
         std::vector<Frame>& frames = phones[i].frames;
         const Phone& before = phones[i - 1];
         const bool voicedBefore = !before.isPause() && before.seconds != 0.0 && !isVoiceless(before.name);
-        if (!voicedBefore || std::ranges::count(kHisses, phones[i].name) == 0 || frames.size() < 3) continue;
+        if (!voicedBefore || !isHiss(phones[i].name) || frames.size() < 3) continue;
         const Frame& target = frames[frames.size() / 2];
         for (size_t k = 0; k < frames.size() / 2; ++k) frames[k].shape = target.shape;
     }
 }
 
 // A voiced fricative that begins a phrase begins as a hiss: the air flows through the narrow gap before the folds
-// have closed to beat, and the voice joins it only about halfway through. Voiced from its first moment, it is heard as
-// the weak murmur of a "the".
-void startVoicedFricativesAsHiss(std::vector<Phone>& phones) {
-    constexpr double kVoiceless = 0.5;  // of its length
+// have closed to beat, and the voice joins it about halfway through. Voiced from its first moment, it is heard as the
+// weak murmur of a "the". The folds close as fast in a long one, held as a letter's sound is: hissing for half of
+// that, a z is heard as an s.
+void startVoicedFricativesAsHiss(std::vector<Phone>& phones, double pace) {
+    constexpr double kVoiceless = 0.5;     // of its length
+    constexpr double kLongestHiss = 0.05;  // seconds
     bool afterPause = true;
     for (Phone& phone : phones) {
         if (phone.isPause() || phone.seconds == 0.0) {
@@ -193,7 +173,8 @@ void startVoicedFricativesAsHiss(std::vector<Phone>& phones) {
             continue;
         }
         if (std::exchange(afterPause, false) && isVoicedFricative(phone.name)) {
-            const auto voiceless = static_cast<size_t>(std::lround(double(phone.frames.size()) * kVoiceless));
+            const double part = std::min(kVoiceless, kLongestHiss / lengthOf(phone, pace));
+            const auto voiceless = static_cast<size_t>(std::lround(double(phone.frames.size()) * part));
             for (size_t i = 0; i < voiceless; ++i) {
                 Frame& hiss = phone.frames[i];
                 hiss.voicing = {};
@@ -265,14 +246,6 @@ void intone(Delivery& delivery, const Speaker& speaker) {
 // and breathes for as long as a listener expects before the voice starts; a voiced stop keeps the hum of the model's
 // closure, but not its hiss, and bursts just before its voice. The model's own frames still give the breath its shape.
 
-enum class Place { kLips, kTongueTip, kTongueBlade, kTongueBack };
-
-struct Stop {
-    Place place;
-    bool voiced;
-    bool affricate;  // ch and jh: the release opens into a hiss of their own, which is left as the model has it
-};
-
 // Seconds from the release to the voice: the breath of p t k is longest before a stressed vowel ("pie"), short before
 // an unstressed one ("dropper"), and all but gone after an s, which has already parted the folds ("stuck").
 constexpr double kAspirated = 0.045, kLightlyAspirated = 0.025, kAfterHiss = 0.01;
@@ -282,23 +255,6 @@ constexpr float kClosure = -5;             // nepers under the next sound: a clo
 constexpr double kBreath = -4;             // decibels: an h, under the vowel whose shape it has
 // Model hertz between which the back of the tongue's burst takes the next vowel's strongest peak: its F2 or F3.
 constexpr double kBackBurstLowest = 1200, kBackBurstHighest = 3000, kBackBurstStep = 50;
-
-std::optional<Stop> stopOf(const std::string& name) {
-    static const std::map<std::string, Stop, std::less<>> kStops{
-        {"p", {Place::kLips, false, false}},        {"b", {Place::kLips, true, false}},
-        {"t", {Place::kTongueTip, false, false}},   {"d", {Place::kTongueTip, true, false}},
-        {"k", {Place::kTongueBack, false, false}},  {"g", {Place::kTongueBack, true, false}},
-        {"ch", {Place::kTongueBlade, false, true}}, {"jh", {Place::kTongueBlade, true, true}},
-    };
-    const auto stop = kStops.find(name);
-    return stop == kStops.end() ? std::nullopt : std::optional(stop->second);
-}
-
-// A sound that the breath can pass through shaped as the voice would: a vowel, or a liquid or glide, as in "clean".
-bool isOpen(const Phone& phone) {
-    static const std::vector<std::string> kLiquidsAndGlides = split("l r w y");
-    return isVowel(phone.name) || std::ranges::count(kLiquidsAndGlides, phone.name) > 0;
-}
 
 // A burst, to be mixed into the voiced speech.
 struct Burst {
@@ -318,7 +274,7 @@ public:
         for (size_t i = 0; i < phones_.size(); ++i) {
             if (span(i).count == 0) continue;
             if (phones_[i].name == "hh") breathe(i);
-            if (const std::optional<Stop> stop = stopOf(phones_[i].name)) articulate(i, *stop);
+            if (isStopOrAffricate(phones_[i].name)) articulate(i, *phoneClass(phones_[i].name));
         }
         return std::move(bursts_);
     }
@@ -371,7 +327,7 @@ private:
             return std::log(fromDecibels(decibels + kBreath));
         });
         const std::optional<size_t> next = neighbour(phone, 1);
-        if (!next || !isOpen(phones_[*next])) return;
+        if (!next || !isOpen(phones_[*next].name)) return;
         const Frame mouth = shapeOf(*next);
         for (size_t i = 0; i < span(phone).count; ++i) {
             Frame& breath = frame(phone, i);
@@ -382,9 +338,10 @@ private:
     }
 
     // Where the release falls, in frames from the stop's start.
-    size_t releaseOf(size_t phone, const Stop& stop, std::optional<size_t> before, std::optional<size_t> next) {
+    size_t releaseOf(size_t phone, const PhoneClass& stop, std::optional<size_t> before, std::optional<size_t> next) {
         const size_t count = span(phone).count;
-        if (stop.affricate || !next || !isOpen(phones_[*next])) return modelRelease(phone);
+        // ch and jh open into a hiss of their own, which is left as the model has it.
+        if (stop.manner == Manner::kAffricate || !next || !isOpen(phones_[*next].name)) return modelRelease(phone);
         const double breath = stop.voiced                              ? kVoiceOnset
                               : before && phones_[*before].name == "s" ? kAfterHiss
                               : stressedFrom(*next)                    ? kAspirated
@@ -430,9 +387,9 @@ private:
         }
     }
 
-    void articulate(size_t phone, const Stop& stop) {
+    void articulate(size_t phone, const PhoneClass& stop) {
         const std::optional<size_t> before = neighbour(phone, -1), next = neighbour(phone, 1);
-        const bool opensIntoVoice = next && isOpen(phones_[*next]);
+        const bool opensIntoVoice = next && isOpen(phones_[*next].name);
         const size_t count = span(phone).count, modelled = modelRelease(phone);
         const size_t release = releaseOf(phone, stop, before, next);
         const Frame mouth = shapeOf(next ? *next : before ? *before : phone);
@@ -453,7 +410,7 @@ private:
                 Frame& moment = frame(phone, i);
                 if (i < release) {
                     close(moment, mouth);
-                } else if (opensIntoVoice && !stop.affricate) {
+                } else if (opensIntoVoice && stop.manner != Manner::kAffricate) {
                     const double along = double(i - release) / double(count - release);
                     moment = frameAt(breath, along * double(breath.size()));
                 }
@@ -563,19 +520,30 @@ Speaker::Speaker(Settings& settings)
 
 Samples speak(const std::string& text, const Speaker& speaker, std::optional<double> seconds, Random& random) {
     std::vector<Phone> phones = pronounce(text);
+    // The passes over the phones work on the model's frames, before they are timed. Where one reads what another
+    // writes, it comes after it, as said here; the others may come in any order.
     shortenOuterPauses(phones);
+    // Before Articulation, which takes a sound without voicing for one that has already stopped the voice.
     silenceTheFolds(phones);
+    // Before holdCries, which resamples the vowel: the target is one of the model's own frames.
     startCloseVowelsOnTarget(phones);
+    // Before clipBeforeVoiceless, which fixes the lengths: a cry is held only while its length is free, and is clipped
+    // from its held length.
     holdCries(phones);
     splitVoicedFricatives(phones);
     clipBeforeVoiceless(phones, speaker.pace);
     hissFromTheStart(phones);
-    startVoicedFricativesAsHiss(phones);
+    // After clipBeforeVoiceless, whose lengths it reads.
+    startVoicedFricativesAsHiss(phones, speaker.pace);
     Delivery delivery = retime(phones, speaker.pace, seconds ? hurryToFit(phones, speaker.pace, *seconds) : 1);
+    // On the frames as timed, since a stop's closure and breath are measured in seconds. It reads the voicing that the
+    // passes above have left, and leaves the pitch of the stops it makes at 0, for joinPitches to fill.
     const std::vector<Burst> bursts = Articulation(delivery, phones).articulate();
     joinPitches(delivery.frames);
+    // After joinPitches: the speaker's tune is laid over the model's pitch once it runs unbroken.
     intone(delivery, speaker);
     Samples speech = vocode(delivery.frames, speaker.formants, random);
+    // Set against the voiced speech beside each burst, so after it is voiced.
     addBursts(speech, bursts, speaker.formants, random);
     if (phones.back().seconds == 0.0) fadeEnds(speech, 0, kCutShort);
     return speech;

@@ -11,8 +11,10 @@ using Complex = std::complex<float>;
 constexpr size_t kSize = 1024;       // samples in one pulse's response
 constexpr size_t kLeadIn = 48;       // room for the ripple ahead of a pulse
 constexpr double kModelTop = 8000;   // hertz; the voice was modelled up to here
-constexpr double kModelEdge = 7700;  // above this its spectrum is held: the model falls away towards its top
-constexpr double kTop = 12000;
+constexpr double kModelEdge = 6800;  // above this its spectrum is held: the model falls away towards its top
+// Hertz of the voice as heard. Held, the spectrum carries a hiss's band on to where a speaker's ends; then it fades.
+constexpr double kFullBand = 10000, kTop = 13000;
+constexpr double kHeldFall = -12;  // decibels an octave: a hiss's band is widest at its foot
 constexpr double kMelWarp = 0.42;
 constexpr float kCrispness = 1.6F;  // sharpens the resonances, which the model's averaging has dulled
 constexpr double kHissPitch = 400;  // puffs a second where nothing is periodic
@@ -45,7 +47,8 @@ void fourierTransform(std::vector<Complex>& values) {
 struct Bin {
     std::array<Complex, std::tuple_size_v<decltype(Frame::shape)>> terms;
     float gain;
-    float band;  // fractional index into Frame::voicing
+    float pulse;  // what the pulses of the voice keep, beside the gain: see `balance`
+    float band;   // fractional index into Frame::voicing
 };
 
 float bandOf(double hertz) {
@@ -53,6 +56,14 @@ float bandOf(double hertz) {
     while (band + 2 < kBandCentres.size() && hertz > kBandCentres[band + 1]) ++band;
     const double within = (hertz - kBandCentres[band]) / (kBandCentres[band + 1] - kBandCentres[band]);
     return static_cast<float>(double(band) + std::clamp(within, 0.0, 0.999));
+}
+
+// The model's frames give the lowest harmonics of the voice some 5 dB more than a speaker's long-term spectrum has,
+// so that most of its power lies under 300 Hz, where it carries little of what is said and where the music is
+// loudest. The pulses are brought back to a speaker's balance; breath and hiss have no such excess.
+double balance(double hertz) {
+    constexpr double kLows = -5, kFrom = 200, kTo = 400;  // decibels, below `kFrom`; none from `kTo` on
+    return fromDecibels(kLows * std::clamp(std::log2(kTo / std::max(hertz, 1.0)) / std::log2(kTo / kFrom), 0.0, 1.0));
 }
 
 // Where `hertz` lies on the warped scale of the mel cepstrum, 0 to pi.
@@ -68,7 +79,10 @@ std::vector<Bin> layOutBins(double formants) {
         const double modelled = std::min(hertz / formants, kModelEdge);
         const double mel = melAngle(modelled);
         for (size_t m = 0; m < bins[i].terms.size(); ++m) bins[i].terms[m] = std::polar(1.0, -mel * double(m));
-        bins[i].gain = static_cast<float>(std::min(1.0, (kTop - hertz) / (kTop - kModelEdge)));
+        const double held = std::max(hertz / formants / kModelEdge, 1.0);
+        bins[i].gain = static_cast<float>(std::clamp((kTop - hertz) / (kTop - kFullBand), 0.0, 1.0) *
+                                          fromDecibels(kHeldFall * std::log2(held)));
+        bins[i].pulse = static_cast<float>(balance(hertz));
         bins[i].band = bandOf(modelled);
     }
     return bins;
@@ -82,11 +96,14 @@ std::vector<Complex> mouthResponse(const Frame& frame, const std::vector<Bin>& b
         const Complex slope = frame.shape[0] + frame.shape[1] * bin.terms[1];
         Complex detail;
         for (size_t m = Frame::kResonances; m < frame.shape.size(); ++m) detail += frame.shape[m] * bin.terms[m];
-        response.push_back(std::exp(slope + kCrispness * detail) * bin.gain);
+        response.push_back(std::exp(slope + kCrispness * detail));
         modelled += std::exp(2 * (slope + detail).real());
         sharpened += std::norm(response.back());
     }
-    for (Complex& value : response) value *= static_cast<float>(std::sqrt(modelled / sharpened));
+    // The gain shapes the voice as a whole, after the sharpening has given back the model's energy.
+    for (size_t i = 0; i < bins.size(); ++i) {
+        response[i] *= static_cast<float>(std::sqrt(modelled / sharpened)) * bins[i].gain;
+    }
     return response;
 }
 
@@ -107,8 +124,8 @@ Samples beat(const Frame& frame, const std::vector<Bin>& bins, double delay, dou
         // a band that is mostly periodic is taken as more so. A hiss, all 0, stays a hiss.
         const float breathy = 1 - std::sqrt(voiced);
         // Conjugated, so that the forward transform serves as the inverse.
-        spectrum[i] =
-            std::conj(response[i] * (frame.voice * std::sqrt(1 - breathy * breathy) * pulse + breathy * breath[i]));
+        spectrum[i] = std::conj(response[i] * (frame.voice * std::sqrt(1 - breathy * breathy) * bins[i].pulse * pulse +
+                                               breathy * breath[i]));
     }
     fourierTransform(spectrum);
 
