@@ -449,6 +449,7 @@ BurstSound soundOf(Place place) {
         case Place::kTongueTip: return {4500, 1.2, -5, 0.0025};
         case Place::kTongueBlade: return {3000, 1.5, -9, 0.0025};
         case Place::kTongueBack: return {0, 4, -9, 0.003};
+        case Place::kNone: break;  // only stops have a release, and every stop has its place
     }
     return {};
 }
