@@ -155,7 +155,7 @@ void setAssetFolder(fs::path folder) {
 // current folder later.
 void setWritableFolder(fs::path folder) {
     std::error_code error;
-    folders().writable = folder.empty() ? folder : fs::absolute(folder, error);
+    folders().writable = folder.empty() ? std::move(folder) : fs::absolute(folder, error);
 }
 
 const fs::path& writableFolder() {
