@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_syswm.h>
 #include <poll.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -20,6 +21,7 @@ struct WindowLoss::Display {
     Window window;
     XErrorHandler otherErrors;
     XIOErrorHandler otherEndings;
+    struct sigaction otherBrokenPipe;
     bool isDestroyed = false;
     bool isUnmappingTold = false;
 
@@ -59,6 +61,7 @@ WindowLoss::~WindowLoss() {
     XSync(display_->connection, False);
     XSetErrorHandler(display_->otherErrors);
     XSetIOErrorHandler(display_->otherEndings);
+    sigaction(SIGPIPE, &display_->otherBrokenPipe, nullptr);
     Display::watched = nullptr;
 }
 
@@ -71,6 +74,10 @@ void WindowLoss::watch(SDL_Window* window) {
                                                  .otherErrors = XSetErrorHandler(Display::noteError),
                                                  .otherEndings = XSetIOErrorHandler(Display::endWithoutDisplay)});
     Display::watched = display_.get();
+    // A write to a connection that the display has just closed would end the process before the library hears of it.
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigaction(SIGPIPE, &ignore, &display_->otherBrokenPipe);
     SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
 }
 
