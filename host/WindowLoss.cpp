@@ -27,11 +27,11 @@ struct WindowLoss::Display {
 
     static inline Display* watched = nullptr;
 
-    // What is drawn or asked of the window after it has gone fails, up to its own destruction when the game ends.
+    // What is drawn or asked of the window after it has gone fails, up to its own destruction when the game ends. So
+    // may what is asked of the frame that a window manager put around it, which goes with it.
     static int noteError(::Display* from, XErrorEvent* error) {
-        const bool isOfTheWindow = watched && error->resourceid == watched->window;
-        if (isOfTheWindow && (error->error_code == BadWindow || error->error_code == BadDrawable)) {
-            watched->isDestroyed = true;
+        if (watched && (error->error_code == BadWindow || error->error_code == BadDrawable)) {
+            if (error->resourceid == watched->window) watched->isDestroyed = true;
             return 0;
         }
         return watched && watched->otherErrors ? watched->otherErrors(from, error) : 0;
