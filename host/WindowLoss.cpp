@@ -19,22 +19,24 @@ namespace host {
 struct WindowLoss::Display {
     ::Display* connection;
     Window window;
-    XErrorHandler otherErrors;
     XIOErrorHandler otherEndings;
     struct sigaction otherBrokenPipe;
     bool isDestroyed = false;
     bool isUnmappingTold = false;
 
     static inline Display* watched = nullptr;
+    // Kept past the watch while errors about a window that has gone may still come: SDL asks on a connection of its
+    // own for its waits to be woken, and hears the answer when it closes that connection, as the process ends.
+    static inline XErrorHandler otherErrors = nullptr;
 
     // What is drawn or asked of the window after it has gone fails, up to its own destruction when the game ends. So
     // may what is asked of the frame that a window manager put around it, which goes with it.
     static int noteError(::Display* from, XErrorEvent* error) {
-        if (watched && (error->error_code == BadWindow || error->error_code == BadDrawable)) {
-            if (error->resourceid == watched->window) watched->isDestroyed = true;
+        if (error->error_code == BadWindow || error->error_code == BadDrawable) {
+            if (watched && error->resourceid == watched->window) watched->isDestroyed = true;
             return 0;
         }
-        return watched && watched->otherErrors ? watched->otherErrors(from, error) : 0;
+        return otherErrors ? otherErrors(from, error) : 0;
     }
 
     // Nothing more can be asked of the display, and the library ends the process when this returns, so this is the
@@ -55,11 +57,12 @@ struct WindowLoss::Display {
 
 WindowLoss::WindowLoss() = default;
 
-// The last requests about the window are answered while their errors are still noted here.
+// The last requests about the window are answered while their errors are still noted here. What the display's library
+// had is given back, but for the errors about a window that has gone.
 WindowLoss::~WindowLoss() {
     if (!display_) return;
     XSync(display_->connection, False);
-    XSetErrorHandler(display_->otherErrors);
+    if (!display_->isDestroyed) XSetErrorHandler(Display::otherErrors);
     XSetIOErrorHandler(display_->otherEndings);
     sigaction(SIGPIPE, &display_->otherBrokenPipe, nullptr);
     Display::watched = nullptr;
@@ -71,8 +74,10 @@ void WindowLoss::watch(SDL_Window* window) {
     if (Display::watched || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return;
     display_ = std::make_unique<Display>(Display{.connection = info.info.x11.display,
                                                  .window = info.info.x11.window,
-                                                 .otherErrors = XSetErrorHandler(Display::noteError),
                                                  .otherEndings = XSetIOErrorHandler(Display::endWithoutDisplay)});
+    if (const XErrorHandler other = XSetErrorHandler(Display::noteError); other != Display::noteError) {
+        Display::otherErrors = other;
+    }
     Display::watched = display_.get();
     // A write to a connection that the display has just closed would end the process before the library hears of it.
     struct sigaction ignore {};
