@@ -25,8 +25,10 @@ struct WindowLoss::Display {
     bool isUnmappingTold = false;
 
     static inline Display* watched = nullptr;
-    // Kept past the watch while errors about a window that has gone may still come: SDL asks on a connection of its
-    // own for its waits to be woken, and hears the answer when it closes that connection, as the process ends.
+    // Kept past the watch, for as long as the process runs: SDL asks on a connection of its own for its waits to be
+    // woken, by a word to the window, and hears the answer when it closes that connection as the process ends. The
+    // window may have gone before the game heard of it, on a close as much as on a loss.
+    static inline Window everWatched = None;
     static inline XErrorHandler otherErrors = nullptr;
 
     // What is drawn or asked of the window after it has gone fails, up to its own destruction when the game ends. So
@@ -34,7 +36,7 @@ struct WindowLoss::Display {
     static int noteError(::Display* from, XErrorEvent* error) {
         if (error->error_code == BadWindow || error->error_code == BadDrawable) {
             if (watched && error->resourceid == watched->window) watched->isDestroyed = true;
-            return 0;
+            if (watched || error->resourceid == everWatched) return 0;
         }
         return otherErrors ? otherErrors(from, error) : 0;
     }
@@ -58,11 +60,10 @@ struct WindowLoss::Display {
 WindowLoss::WindowLoss() = default;
 
 // The last requests about the window are answered while their errors are still noted here. What the display's library
-// had is given back, but for the errors about a window that has gone.
+// had is given back, but for the errors about the window.
 WindowLoss::~WindowLoss() {
     if (!display_) return;
     XSync(display_->connection, False);
-    if (!display_->isDestroyed) XSetErrorHandler(Display::otherErrors);
     XSetIOErrorHandler(display_->otherEndings);
     sigaction(SIGPIPE, &display_->otherBrokenPipe, nullptr);
     Display::watched = nullptr;
@@ -79,6 +80,7 @@ void WindowLoss::watch(SDL_Window* window) {
         Display::otherErrors = other;
     }
     Display::watched = display_.get();
+    Display::everWatched = display_->window;
     // A write to a connection that the display has just closed would end the process before the library hears of it.
     struct sigaction ignore {};
     ignore.sa_handler = SIG_IGN;
