@@ -249,10 +249,8 @@ private:
 constexpr auto kSavesWithin = 2s;
 constexpr auto kIsTakenDownWithin = 20s;
 
-// As on a desktop, a window manager stands between the game and the display.
+// On a bare display, and then as on a desktop, where a window manager stands between the game and the display.
 TEST_F(WindowTest, AWindowTakenAwayEndsTheGameAtOnceWithWhatItHadNotSaved) {
-    startWindowManager();
-    if (IsSkipped() || HasFatalFailure()) return;
     const BusyCores busy;
     // The game's progress is on disk once it is in play; the other's only once it has ended.
     const struct {
@@ -260,9 +258,15 @@ TEST_F(WindowTest, AWindowTakenAwayEndsTheGameAtOnceWithWhatItHadNotSaved) {
         bool isSavedInPlay;
         const char* kept;
     } kGames[] = {{GAME_PROGRAM, true, "\"isMainScreen\": false"}, {UNSAVED_GAME, false, "\"Unsaved\": 7"}};
-    for (const char* how : {"windowclose", "windowkill"}) {
+    const struct {
+        const char* how;
+        bool isUnderWindowManager;
+    } kLosses[] = {{"windowkill", false}, {"windowclose", true}, {"windowkill", true}};
+    for (const auto& [how, isUnderWindowManager] : kLosses) {
+        if (isUnderWindowManager && !windowManager_) startWindowManager();
+        if (IsSkipped() || HasFatalFailure()) return;
         for (const auto& game : kGames) {
-            SCOPED_TRACE(std::string(how) + " " + game.program);
+            SCOPED_TRACE(std::string(how) + (isUnderWindowManager ? " under a window manager " : " ") + game.program);
             startGame(game.program);
             if (game.isSavedInPlay) {
                 ASSERT_EQ(untilNothingIsAmiss(progressHolds(game.kept)), "");
