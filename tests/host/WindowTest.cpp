@@ -1,6 +1,8 @@
 // The game's own window, on a display of the test's own, worked from outside as a person and other programs would.
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <regex>
 #include <set>
@@ -244,6 +246,21 @@ private:
     std::vector<std::jthread> loops_;
 };
 
+// Where each of a process's threads stands, as the system tells it: whether the game waits on something, or has ended
+// and the system has yet to take it down.
+std::string whereThreadsStand(pid_t process) {
+    std::string told;
+    for (const auto& thread : std::filesystem::directory_iterator("/proc/" + std::to_string(process) + "/task")) {
+        for (const char* part : {"stat", "wchan", "stack"}) {
+            std::ifstream file(thread.path() / part);
+            std::string text(std::istreambuf_iterator<char>(file), {});
+            if (part == std::string_view("stat")) text = text.substr(0, text.rfind(')') + 3);  // its name and state
+            told += text + "\n";
+        }
+    }
+    return told;
+}
+
 // The game keeps its progress and ends within this; on a busy machine the system may take a while longer to take the
 // process down.
 constexpr auto kSavesWithin = 2s;
@@ -273,7 +290,8 @@ TEST_F(WindowTest, AWindowTakenAwayEndsTheGameAtOnceWithWhatItHadNotSaved) {
             }
             x(std::string(how) + " " + window_);
             EXPECT_EQ(untilNothingIsAmiss(progressHolds(game.kept), kSavesWithin), "");
-            EXPECT_EQ(game_->wait(kIsTakenDownWithin), 0);
+            const std::optional<int> status = game_->wait(kIsTakenDownWithin);
+            EXPECT_EQ(status, 0) << (status ? "" : whereThreadsStand(game_->pid()));
             EXPECT_THAT(folder_.read("errors"), Not(HasSubstr("X Error")));
         }
     }
