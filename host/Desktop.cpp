@@ -53,13 +53,13 @@ void setIcon(const engine::Window& window) {
     SDL_FreeSurface(surface);
 }
 
-engine::Window openWindow(const engine::SurfaceAttributes& surface) {
+engine::Window openWindow(const engine::SurfaceAttributes& surface, WindowLoss& loss) {
     openDisplay();
     engine::Window window(kTitle, kWidth, kHeight, surface);
     engine::audio::open();
     SDL_SetWindowMinimumSize(window.handle(), kWidth / kShrinkLimit, kHeight / kShrinkLimit);
     setIcon(window);
-    watchForLoss(window.handle());
+    loss.watch(window.handle());
     SDL_StopTextInput();
     return window;
 }
@@ -83,7 +83,7 @@ Fingers::Contact contactOf(const SDL_TouchFingerEvent& touch) {
 }  // namespace
 
 Desktop::Desktop(engine::Application& game)
-    : window_(openWindow(game.surfaceAttributes())),
+    : window_(openWindow(game.surfaceAttributes(), loss_)),
       runtime_(window_,
                {.assets = assetFolder(), .data = dataFolder(), .seed = std::random_device()(), .shape = kShape}),
       fingers_([this](const FingerEvent& event) { activity_.hear(event); }) {
@@ -104,12 +104,12 @@ void Desktop::run() {
             keepPace();
         }
         for (SDL_Event event; SDL_PollEvent(&event);) handle(event);
-        if (isWindowLost()) activity_.finish();
+        if (loss_.isLost()) activity_.finish();
     }
 }
 
 void Desktop::handle(const SDL_Event& event) {
-    hear(event);
+    loss_.hear(event);
     switch (event.type) {
         case SDL_QUIT: activity_.finish(); break;
         case SDL_WINDOWEVENT: handleWindowEvent(event.window); break;
@@ -154,7 +154,7 @@ void Desktop::showFrame() {
     fingers_.deliverMoves();
     director().tick(std::min(Seconds(now - std::exchange(lastFrame_, now)).count(), kLongestStep));
     director().draw(activity_.dialog());
-    SDL_GL_SwapWindow(window_.handle());
+    if (!loss_.isLost()) SDL_GL_SwapWindow(window_.handle());
 }
 
 // The swap alone keeps the pace only on a display of the game's own rate.

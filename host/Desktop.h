@@ -5,6 +5,7 @@
 
 #include "engine/app/Runtime.h"
 #include "host/HostActivity.h"
+#include "host/WindowLoss.h"
 
 union SDL_Event;
 struct SDL_WindowEvent;
@@ -32,6 +33,7 @@ private:
     engine::Vec2 mousePoint(int x, int y) const;
     engine::Vec2 touchPoint(const SDL_TouchFingerEvent& touch) const;
 
+    WindowLoss loss_;  // hears the window's last errors, so it goes after it
     engine::Window window_;
     engine::Runtime runtime_;
     HostActivity activity_;

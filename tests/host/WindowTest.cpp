@@ -1,17 +1,17 @@
 // The game's own window, on a display of the test's own, worked from outside as a person and other programs would.
 #include <gmock/gmock.h>
 
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
+#include <filesystem>
+#include <fstream>
 #include <optional>
+#include <regex>
 #include <set>
+#include <stop_token>
 #include <thread>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/storage/Store.h"
-#include "host/Desktop.h"
 #include "support/Command.h"
 #include "support/TemporaryFolder.h"
 
@@ -58,9 +58,10 @@ engine::Bitmap pictureOf(const std::string& dump) {
 
 // Asks again until the answer is empty or the time is up, and gives the last answer: a window on a busy machine
 // takes a while to be drawn and to hear a click.
-std::string untilNothingIsAmiss(const std::function<std::string()>& whatIsAmiss) {
+std::string untilNothingIsAmiss(const std::function<std::string()>& whatIsAmiss,
+                                std::chrono::milliseconds limit = 20s) {
     std::string amiss;
-    for (auto end = std::chrono::steady_clock::now() + 20s; std::chrono::steady_clock::now() < end;) {
+    for (auto end = std::chrono::steady_clock::now() + limit; std::chrono::steady_clock::now() < end;) {
         if ((amiss = whatIsAmiss()).empty()) break;
         std::this_thread::sleep_for(200ms);
     }
@@ -123,12 +124,24 @@ protected:
 
     // Under the sanitizers, the display's libraries and the graphics driver are not asked to give back at the end
     // what they keep until then: the tests of the headless host watch the game's own memory.
-    void startGame() {
+    void startGame(const std::string& program = GAME_PROGRAM, const std::string& options = "") {
+        std::filesystem::remove(folder_.path() / "ant-to-zebra" / engine::store::kFileName);
         game_.emplace("cd " + quoted(folder_.path()) +
                       " && ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" +
                       " exec env -u WAYLAND_DISPLAY DISPLAY=" + displayName_ +
-                      " XDG_DATA_HOME=" + quoted(folder_.path()) + " " + quoted(GAME_PROGRAM) + " 2>errors");
+                      " XDG_DATA_HOME=" + quoted(folder_.path()) + " " + quoted(program) + " " + options + " 2>errors");
         findWindow(game_->pid());
+    }
+
+    void startWindowManager() {
+        if (runCommand("command -v openbox >/dev/null").status != 0) GTEST_SKIP() << "openbox is not installed";
+        windowManager_.emplace("exec env DISPLAY=" + displayName_ + " openbox --sm-disable >/dev/null 2>&1");
+        ASSERT_EQ(untilNothingIsAmiss([this] {
+                      const std::string root = runCommand("DISPLAY=" + displayName_ + " xprop -root").output;
+                      return root.find("_NET_SUPPORTING_WM_CHECK(WINDOW)") == std::string::npos ? "no window manager"
+                                                                                                : "";
+                  }),
+                  "");
     }
 
     // The window of this game: on a busy machine the display may not yet have taken down the last game's window.
@@ -165,6 +178,7 @@ protected:
     support::TemporaryFolder folder_;
     std::optional<support::Child> display_;
     std::string displayName_;
+    std::optional<support::Child> windowManager_;
     std::optional<support::Child> game_;
     std::string window_;
 };
@@ -183,78 +197,112 @@ TEST_F(WindowTest, AWindowOfAnyShapeShowsTheWholePictureUndistortedBetweenPlainB
     }
 }
 
+// The points of the touches that the title screen heard, in design units, as its debug log gives them.
+std::vector<std::pair<float, float>> touchesIn(const std::string& log) {
+    static const std::regex kTouch(R"((^|\n)(-?[0-9.]+) (-?[0-9.]+)(?=\n))");
+    std::vector<std::pair<float, float>> touches;
+    for (std::sregex_iterator found(log.begin(), log.end(), kTouch), end; found != end; ++found) {
+        touches.emplace_back(std::stof((*found)[2]), std::stof((*found)[3]));
+    }
+    return touches;
+}
+
 // In a tall window the play button stands just above the band below the picture: stretched over the whole window,
-// it would reach into that band.
+// it would reach into that band. The game hears the clicks in turn, so once the button's touch is heard, the click
+// on the band has been heard before it.
 TEST_F(WindowTest, ATouchOnABandReachesNothing) {
-    startGame();
+    startGame(GAME_PROGRAM, "--verbose");
     shapeWindow(600, 900);
     ASSERT_EQ(untilNothingIsAmiss(progressHolds("\"isMainScreen\": false")), "");
-    std::this_thread::sleep_for(1s);  // for the play button to have grown
     click(300, 690);
-    std::this_thread::sleep_for(2s);
-    EXPECT_THAT(progress(), HasSubstr("\"isMainScreen\": false"));
-    click(300, 534);
-    EXPECT_EQ(untilNothingIsAmiss(progressHolds("\"isMainScreen\": true")), "");
-}
-
-TEST_F(WindowTest, AWindowDestroyedFromOutsideEndsLikeAClose) {
-    for (const char* how : {"windowclose", "windowkill"}) {
-        SCOPED_TRACE(how);
-        startGame();
-        ASSERT_EQ(untilNothingIsAmiss(progressHolds("\"isMainScreen\": false")), "");
-        x(std::string(how) + " " + window_);
-        EXPECT_EQ(game_->wait(20s), 0);
-        EXPECT_THAT(folder_.read("errors"), Not(HasSubstr("X Error")));
+    // The button grows as the title opens: it is pressed again until it was pressed when grown.
+    EXPECT_EQ(untilNothingIsAmiss([this] {
+                  click(300, 534);
+                  return untilNothingIsAmiss(progressHolds("\"isMainScreen\": true"), 3s);
+              }),
+              "");
+    const auto touches = touchesIn(folder_.read("errors"));
+    ASSERT_THAT(touches, Not(IsEmpty()));
+    for (const auto& [across, up] : touches) {
+        EXPECT_NEAR(across, 512, 2);
+        EXPECT_NEAR(up, 241, 2);
     }
 }
 
-// A game that has a value it has not yet saved.
-class Unsaved : public engine::Application {
-    bool launch() override {
-        engine::director().replaceScene(engine::make<engine::Scene>("Empty"));
-        engine::store::setInt("Unsaved", 7);
-        return true;
+// Every core runs a busy loop while this stands: a window that is taken away ends the game at once, however busy the
+// machine.
+class BusyCores {
+public:
+    BusyCores() {
+        for (unsigned core = 0; core < std::thread::hardware_concurrency(); ++core) {
+            loops_.emplace_back([](const std::stop_token& stop) {
+                while (!stop.stop_requested()) {
+                }
+            });
+        }
     }
-    void enterBackground() override {}
-    void enterForeground() override {}
-    engine::SurfaceAttributes surfaceAttributes() const override {
-        return {.red = 8, .green = 8, .blue = 8, .alpha = 8, .depth = 24, .stencil = 8};
-    }
+
+private:
+    std::vector<std::jthread> loops_;
 };
 
-// The status of a process that ends within the time; one that does not is killed.
-std::optional<int> waitForExit(pid_t process, std::chrono::seconds time) {
-    int status = -1;
-    for (auto end = std::chrono::steady_clock::now() + time; std::chrono::steady_clock::now() < end;) {
-        if (waitpid(process, &status, WNOHANG) == process) return status;
-        std::this_thread::sleep_for(50ms);
+// Where each of a process's threads stands, as the system tells it: whether the game waits on something, or has ended
+// and the system has yet to take it down.
+std::string whereThreadsStand(pid_t process) {
+    std::string told;
+    for (const auto& thread : std::filesystem::directory_iterator("/proc/" + std::to_string(process) + "/task")) {
+        for (const char* part : {"stat", "wchan", "stack"}) {
+            std::ifstream file(thread.path() / part);
+            std::string text(std::istreambuf_iterator<char>(file), {});
+            if (part == std::string_view("stat")) text = text.substr(0, text.rfind(')') + 3);  // its name and state
+            told += text + "\n";
+        }
     }
-    kill(process, SIGKILL);
-    waitpid(process, &status, 0);
-    return std::nullopt;
+    return told;
 }
 
-TEST_F(WindowTest, WhatTheGameHadNotSavedIsKeptWhenItsWindowIsDestroyed) {
-    for (const char* how : {"windowclose", "windowkill"}) {
-        SCOPED_TRACE(how);
-        std::filesystem::remove(folder_.path() / "ant-to-zebra" / engine::store::kFileName);
-        const pid_t game = fork();
-        if (game == 0) {
-            setenv("DISPLAY", displayName_.c_str(), 1);
-            setenv("XDG_DATA_HOME", folder_.path().c_str(), 1);
-            {
-                Unsaved unsaved;
-                host::Desktop(unsaved).run();
+// The game keeps its progress and ends within this; on a busy machine the system may take a while longer to take the
+// process down.
+constexpr auto kSavesWithin = 2s;
+constexpr auto kIsTakenDownWithin = 20s;
+
+// On a bare display, and then as on a desktop, where a window manager stands between the game and the display.
+TEST_F(WindowTest, AWindowTakenAwayEndsTheGameAtOnceWithWhatItHadNotSaved) {
+    const BusyCores busy;
+    // The game's progress is on disk once it is in play; the other's only once it has ended.
+    const struct {
+        const char* program;
+        bool isSavedInPlay;
+        const char* kept;
+    } kGames[] = {{GAME_PROGRAM, true, "\"isMainScreen\": false"}, {UNSAVED_GAME, false, "\"Unsaved\": 7"}};
+    const struct {
+        const char* how;
+        bool isUnderWindowManager;
+    } kLosses[] = {{"windowkill", false}, {"windowclose", true}, {"windowkill", true}};
+    for (const auto& [how, isUnderWindowManager] : kLosses) {
+        if (isUnderWindowManager && !windowManager_) startWindowManager();
+        if (IsSkipped() || HasFatalFailure()) return;
+        for (const auto& game : kGames) {
+            SCOPED_TRACE(std::string(how) + (isUnderWindowManager ? " under a window manager " : " ") + game.program);
+            startGame(game.program);
+            if (game.isSavedInPlay) {
+                ASSERT_EQ(untilNothingIsAmiss(progressHolds(game.kept)), "");
             }
-            _exit(EXIT_SUCCESS);  // the real program's way out is the test above
+            x(std::string(how) + " " + window_);
+            EXPECT_EQ(untilNothingIsAmiss(progressHolds(game.kept), kSavesWithin), "");
+            const std::optional<int> status = game_->wait(kIsTakenDownWithin);
+            EXPECT_EQ(status, 0) << (status ? "" : whereThreadsStand(game_->pid()));
+            EXPECT_THAT(folder_.read("errors"), Not(HasSubstr("X Error")));
         }
-        findWindow(game);
-        x(std::string(how) + " " + window_);
-        const std::optional<int> status = waitForExit(game, 20s);
-        ASSERT_TRUE(status) << "the game did not end";
-        EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << *status;
-        EXPECT_THAT(progress(), HasSubstr("\"Unsaved\": 7"));
     }
+}
+
+TEST_F(WindowTest, TheGameEndsWithItsDisplayWithWhatItHadNotSaved) {
+    const BusyCores busy;
+    startGame(UNSAVED_GAME);
+    display_.reset();
+    EXPECT_EQ(untilNothingIsAmiss(progressHolds("\"Unsaved\": 7"), kSavesWithin), "");
+    EXPECT_EQ(game_->wait(kIsTakenDownWithin), 0);
 }
 
 }  // namespace
