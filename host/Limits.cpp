@@ -3,8 +3,6 @@
 #include <sys/resource.h>
 
 #include <cstdio>
-#include <stdexcept>
-#include <string>
 
 namespace host {
 namespace {
@@ -18,15 +16,19 @@ constexpr double kMegabyte = 1024.0 * 1024.0;
 
 }  // namespace
 
-void allowEnoughOpenFiles() {
+bool allowEnoughOpenFiles() {
     rlimit files{};
-    if (getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur >= kOpenFilesNeeded) return;
+    if (getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur >= kOpenFilesNeeded) return true;
+    const rlim_t allowed = files.rlim_cur;
     if (files.rlim_max >= kOpenFilesNeeded) {
         files.rlim_cur = kOpenFilesNeeded;
-        if (setrlimit(RLIMIT_NOFILE, &files) == 0) return;
+        if (setrlimit(RLIMIT_NOFILE, &files) == 0) return true;
     }
-    throw std::runtime_error("Too few open files: the system lets the game open " + std::to_string(files.rlim_cur) +
-                             " at once, and it needs " + std::to_string(kOpenFilesNeeded) + " (see ulimit -n)");
+    std::fprintf(stderr,
+                 "ant-to-zebra: Too few open files: the system lets the game open %llu at once, and it needs %llu "
+                 "(see ulimit -n)\n",
+                 static_cast<unsigned long long>(allowed), static_cast<unsigned long long>(kOpenFilesNeeded));
+    return false;
 }
 
 void reportOutOfMemory() {

@@ -3,9 +3,9 @@
 
 namespace host {
 
-// Lets the game open as many files at once as it needs, where the system's hard limit allows.
-// Throws std::runtime_error, saying how many it may open and how many it needs, where it does not.
-void allowEnoughOpenFiles();
+// Lets the game open as many files at once as it needs, where the system's hard limit allows. Where it does not,
+// writes to standard error how many it may open and how many it needs, and is false.
+bool allowEnoughOpenFiles();
 
 // Writes to standard error that the game ran out of memory, and the limit it was given, without asking for more.
 void reportOutOfMemory();

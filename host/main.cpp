@@ -34,8 +34,8 @@ Progress and the saved picture are kept in )";
 
 int play() {
     std::atexit(SDL_Quit);
+    if (!host::allowEnoughOpenFiles()) return EXIT_FAILURE;
     try {
-        host::allowEnoughOpenFiles();
         host::Desktop(host::loadGame(host::gameLibrary())).run();
         return EXIT_SUCCESS;
     } catch (const std::bad_alloc&) {

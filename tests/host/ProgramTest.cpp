@@ -146,6 +146,9 @@ TEST(Program, InstalledItRunsFromAnyFolder) {
 
 // Without /proc the loader finds the program's own libraries only where it is told to look.
 TEST(Program, WhereItCannotReadItsOwnPlaceItLoadsNothingFromTheCurrentFolder) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the sanitizers cannot find their way in a process without /proc";
+#endif
     if (runCommand("unshare --mount sh -c 'mount -t tmpfs none /proc' 2>/dev/null").status != 0) {
         GTEST_SKIP() << "no mount namespace can be made here";
     }

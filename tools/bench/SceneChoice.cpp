@@ -1,5 +1,6 @@
 #include "bench/SceneChoice.h"
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -45,6 +46,9 @@ std::string matchesInChild(const std::string& pattern, const std::vector<std::st
     const pid_t child = fork();
     if (child == 0) {
         close(ends[0]);
+        // How the child falls is no news to the user, who is told why by the parent.
+        const int nowhere = open("/dev/null", O_WRONLY);
+        if (nowhere >= 0) dup2(nowhere, STDERR_FILENO);
         const rlimit time{kLongestMatching, kLongestMatching + 1};
         setrlimit(RLIMIT_CPU, &time);
         const std::string found = matches(pattern, names);

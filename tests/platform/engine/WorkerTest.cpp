@@ -58,6 +58,9 @@ void postWithoutRoomForAThread() {
 }
 
 TEST(WorkerDeathTest, WithoutRoomForAThreadTheThreadThatPostsDoesTheJobs) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the address sanitizer cannot work in an address space held this tight";
+#endif
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(postWithoutRoomForAThread(), testing::ExitedWithCode(0), "");
 }
