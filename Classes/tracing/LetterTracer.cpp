@@ -107,6 +107,15 @@ void LetterTracer::paint(Vec2 finger, Vec2 previous) {
     meal_.moveEater(sheet_.stamp(finger, previous), heading(path[nearest - 1], path[nearest]));
 }
 
+// A fingertip covers the whole dot, so all of it is coloured, wherever on it the finger went: as a finger would, going
+// round halfway between its middle and its edge, so that its rim stays as a traced stroke's does.
+void LetterTracer::paintWholeDot() {
+    const Vec2 middle = stroke().startDot;
+    const StrokePath& ring = progress().path();
+    for (std::size_t i = 1; i < ring.size(); ++i)
+        sheet_.stamp(lerp(middle, ring[i], 0.5f), lerp(middle, ring[i - 1], 0.5f));
+}
+
 void LetterTracer::onTouchEnded(Vec2 point) {
     case_.debug.touchEnded(++touchesEnded_, dots_.firstDotPosition());
     if (isAt(NextButton, point)) goToNextLetter();
@@ -129,6 +138,7 @@ void LetterTracer::Reset() {
 }
 
 void LetterTracer::ToolComplet() {
+    if (stroke().isDot) paintWholeDot();
     meal_.clearAway();
     audio::playEffect("test2.mp3");
     dots_.cheer();

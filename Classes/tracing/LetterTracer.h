@@ -29,6 +29,7 @@ private:
     void onTouchMoved(engine::Vec2 point, engine::Vec2 previous);
     void onTouchEnded(engine::Vec2 point);
     void paint(engine::Vec2 finger, engine::Vec2 previous);
+    void paintWholeDot();
 
     void SetCar();
     void Reset();
