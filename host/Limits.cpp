@@ -23,11 +23,12 @@ constexpr rlim_t kOpenFilesNeeded = 64;
 
 constexpr rlim_t kMegabyte = rlim_t{1} << 20;
 
-// The address space that the game reaches at most, through the ten games in one run, with the software driver drawing
-// on the game's own thread, is about 420 MB; 64 MB of it are the stacks of its 8 threads. The stacks are counted
-// apart, as their size follows the stack limit (ulimit -s); the rest, some 356 MB, is given 28 MB to spare.
-constexpr rlim_t kBesideThreads = 384 * kMegabyte;
-constexpr rlim_t kOwnThreads = 8;           // the game's, the picture unpackers', the sound's and the display's
+// The address space that the game reaches at most, through the ten games in one run in its window, with the software
+// driver drawing on the game's own thread, is about 440 MB; 64 MB of it are the stacks of its 8 threads. The stacks
+// are counted apart, as their size follows the stack limit (ulimit -s), and two more are counted for the sound. The
+// rest, some 376 MB, is given 40 MB to spare.
+constexpr rlim_t kBesideThreads = 416 * kMegabyte;
+constexpr rlim_t kOwnThreads = 10;          // the game's, the picture unpackers', the sound's and the display's
 constexpr rlim_t kBesideStack = kMegabyte;  // what a thread takes besides its stack
 
 // The software driver starts two threads for each core that it draws on, to raster and to compute, and does not say

@@ -319,7 +319,7 @@ TEST_F(WindowTest, WithTooLittleMemoryItSaysSoOrDrawsOnFewerThreads) {
 #endif
     // The driver, left to itself, draws on every core.
     const std::string game = quoted(GAME_PROGRAM), stacks = "unset LP_NUM_THREADS && ulimit -s 8192 && ";
-    for (const char* limit : {"300000", "430000"}) {
+    for (const char* limit : {"300000", "500000"}) {
         SCOPED_TRACE(limit);
         launch(game, stacks + "ulimit -v " + limit);
         EXPECT_EQ(game_->wait(kIsTakenDownWithin), 1);
@@ -332,7 +332,7 @@ TEST_F(WindowTest, WithTooLittleMemoryItSaysSoOrDrawsOnFewerThreads) {
     const struct {
         const char* limits;
         bool isOnFewerCores;
-    } kPlayable[] = {{"ulimit -S -v 300000", false}, {"ulimit -v 480000", true}};
+    } kPlayable[] = {{"ulimit -S -v 300000", false}, {"ulimit -v 520000", true}};
     for (const auto& [limits, isOnFewerCores] : kPlayable) {
         SCOPED_TRACE(limits);
         launch(game, stacks + limits);
