@@ -34,7 +34,7 @@ Progress and the saved picture are kept in )";
 
 int play() {
     std::atexit(SDL_Quit);
-    if (!host::allowEnoughOpenFiles()) return EXIT_FAILURE;
+    if (!host::allowEnoughOpenFiles() || !host::allowEnoughMemory()) return EXIT_FAILURE;
     try {
         host::Desktop(host::loadGame(host::gameLibrary())).run();
         return EXIT_SUCCESS;

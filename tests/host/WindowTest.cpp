@@ -125,12 +125,18 @@ protected:
     // Under the sanitizers, the display's libraries and the graphics driver are not asked to give back at the end
     // what they keep until then: the tests of the headless host watch the game's own memory.
     void startGame(const std::string& program = GAME_PROGRAM, const std::string& options = "") {
+        launch(quoted(program) + " " + options);
+        findWindow(game_->pid());
+    }
+
+    // The game as the command starts it, after the shell's commands before, such as "ulimit -v 300000", without
+    // waiting for its window.
+    void launch(const std::string& command, const std::string& before = "true") {
         std::filesystem::remove(folder_.path() / "ant-to-zebra" / engine::store::kFileName);
-        game_.emplace("cd " + quoted(folder_.path()) +
+        game_.emplace("cd " + quoted(folder_.path()) + " && " + before +
                       " && ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" +
                       " exec env -u WAYLAND_DISPLAY DISPLAY=" + displayName_ +
-                      " XDG_DATA_HOME=" + quoted(folder_.path()) + " " + quoted(program) + " " + options + " 2>errors");
-        findWindow(game_->pid());
+                      " XDG_DATA_HOME=" + quoted(folder_.path()) + " " + command + " 2>errors");
     }
 
     void startWindowManager() {
@@ -303,6 +309,41 @@ TEST_F(WindowTest, TheGameEndsWithItsDisplayWithWhatItHadNotSaved) {
     display_.reset();
     EXPECT_EQ(untilNothingIsAmiss(progressHolds("\"Unsaved\": 7"), kSavesWithin), "");
     EXPECT_EQ(game_->wait(kIsTakenDownWithin), 0);
+}
+
+// The software driver starts two threads for each core and cannot say when it has no room for them. A stack of 8 MB
+// for each thread, as most systems give, keeps the limits below within the game's own reckoning.
+TEST_F(WindowTest, WithTooLittleMemoryItSaysSoOrDrawsOnFewerThreads) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the address sanitizer cannot work in an address space held this tight";
+#endif
+    // The driver, left to itself, draws on every core.
+    const std::string game = quoted(GAME_PROGRAM), stacks = "unset LP_NUM_THREADS && ulimit -s 8192 && ";
+    for (const char* limit : {"300000", "500000"}) {
+        SCOPED_TRACE(limit);
+        launch(game, stacks + "ulimit -v " + limit);
+        EXPECT_EQ(game_->wait(kIsTakenDownWithin), 1);
+        EXPECT_THAT(folder_.read("errors"),
+                    MatchesRegex("ant-to-zebra: Out of memory: the system lets the game have [0-9]+ MB \\(see "
+                                 "ulimit -v\\)\n"));
+    }
+    // A soft limit is raised as far as the game needs; a hard one just above what it needs without the driver's
+    // threads leaves it drawing on its own thread.
+    const struct {
+        const char* limits;
+        bool isOnFewerCores;
+    } kPlayable[] = {{"ulimit -S -v 300000", false}, {"ulimit -v 520000", true}};
+    for (const auto& [limits, isOnFewerCores] : kPlayable) {
+        SCOPED_TRACE(limits);
+        launch(game, stacks + limits);
+        findWindow(game_->pid());
+        ASSERT_EQ(untilNothingIsAmiss(progressHolds("\"isMainScreen\": false")), "");
+        x("windowclose " + window_);
+        EXPECT_EQ(game_->wait(kIsTakenDownWithin), 0);
+        const std::string errors = folder_.read("errors");
+        EXPECT_THAT(errors, Not(HasSubstr("Out of memory")));
+        EXPECT_EQ(errors.find("Pictures are drawn on 0 of the ") != std::string::npos, isOnFewerCores) << errors;
+    }
 }
 
 }  // namespace

@@ -126,6 +126,32 @@ void splitVoicedFricatives(std::vector<Phone>& phones) {
     }
 }
 
+// Held as a letter's sound, a voiced fricative keeps the model's spectrum for it, which has almost nothing of the voice
+// below the hiss: the lowest harmonics of our z lay some 45 dB under its hiss, so that the folds' beat went unheard
+// and it was an s. In a spoken z the voice below 1 kHz is as strong as the hiss, or stronger. So in a long one the
+// voice's band is raised to the level of the hiss's peak, in each frame as much as that frame lacks.
+void keepTheVoiceOfHeldFricatives(std::vector<Phone>& phones) {
+    constexpr double kHeld = 0.2;                                          // seconds
+    constexpr double kVoiceHertz = 250, kHissFrom = 3000, kHissTo = 7500;  // where each is measured
+    constexpr double kHissStep = 250;                                      // hertz
+    static const auto kVoiceBand = shapeFor([](double hertz) {
+        constexpr double kFull = 800, kNone = 1600;  // hertz
+        return std::clamp(std::log2(kNone / std::max(hertz, 1.0)) / std::log2(kNone / kFull), 0.0, 1.0);
+    });
+    for (Phone& phone : phones) {
+        if (!isVoicedFricative(phone.name) || !phone.seconds || *phone.seconds < kHeld) continue;
+        for (Frame& frame : phone.frames) {
+            double hiss = std::numeric_limits<double>::lowest();
+            for (double hertz = kHissFrom; hertz <= kHissTo; hertz += kHissStep) {
+                hiss = std::max(hiss, nepersAt(frame, hertz));
+            }
+            const double lift = hiss - nepersAt(frame, kVoiceHertz);
+            if (lift <= 0) continue;
+            for (size_t m = 0; m < frame.shape.size(); ++m) frame.shape[m] += static_cast<float>(lift) * kVoiceBand[m];
+        }
+    }
+}
+
 // A vowel is cut short before a voiceless consonant that closes its syllable, and a nasal or liquid between them more
 // so: the folds part early for the consonant, so that the voice stops at its closure. This clipping is how a listener
 // tells "ant" from "and" and "duck" from "dug"; held at full length, the voiced stretch is heard as the voiced stop.
@@ -532,6 +558,7 @@ Samples speak(const std::string& text, const Speaker& speaker, std::optional<dou
     // from its held length.
     holdCries(phones);
     splitVoicedFricatives(phones);
+    keepTheVoiceOfHeldFricatives(phones);
     clipBeforeVoiceless(phones, speaker.pace);
     hissFromTheStart(phones);
     // After clipBeforeVoiceless, whose lengths it reads.
