@@ -198,8 +198,13 @@ std::vector<Phone> pronounce(const std::string& text) {
 
     std::vector<Phone> phones;
     size_t next = 0;
+    int word = -1;
     for (cst_item* item = relation_head(utt_relation(utterance.get(), "Segment")); item; item = item_next(item)) {
         phones.push_back(describe(item, words));
+        if (!phones.back().isPause()) {
+            const int number = ffeature_int(item, kWordNumber);
+            phones.back().startsWord = number != std::exchange(word, number);
+        }
         const double end = item_feat_float(item, "end") / Frame::kSeconds;
         while (next < frames.size() && static_cast<double>(next) <= end) phones.back().frames.push_back(frames[next++]);
     }

@@ -26,6 +26,7 @@ struct Phone {
     std::string name;
     bool accented = false;          // the stressed vowel of a word marked with "*"
     bool stressed = false;          // a vowel that carries its word's stress
+    bool startsWord = false;        // the first phone of a word
     std::optional<double> seconds;  // where the text fixes it
     double decibels = 0;
     std::vector<Frame> frames;

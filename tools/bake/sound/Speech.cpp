@@ -155,14 +155,19 @@ void keepTheVoiceOfHeldFricatives(std::vector<Phone>& phones) {
 // A vowel is cut short before a voiceless consonant that closes its syllable, and a nasal or liquid between them more
 // so: the folds part early for the consonant, so that the voice stops at its closure. This clipping is how a listener
 // tells "ant" from "and" and "duck" from "dug"; held at full length, the voiced stretch is heard as the voiced stop.
+// A consonant that begins the next word opens a syllable of its own, and leaves the vowel before it whole: clipped,
+// the "the" of "the soap" is all but gone.
 void clipBeforeVoiceless(std::vector<Phone>& phones, double pace) {
     constexpr double kVowelClipped = 0.75, kSonorantClipped = 0.5;
     for (size_t i = 0; i < phones.size(); ++i) {
         if (!isVowel(phones[i].name)) continue;
         size_t after = i + 1;
-        while (after < phones.size() && isNasalOrLiquid(phones[after].name)) ++after;
+        while (after < phones.size() && !phones[after].startsWord && isNasalOrLiquid(phones[after].name)) ++after;
         // An h begins a syllable; it never closes one.
-        if (after == phones.size() || !isVoiceless(phones[after].name) || phones[after].name == "hh") continue;
+        if (after == phones.size() || phones[after].startsWord || !isVoiceless(phones[after].name) ||
+            phones[after].name == "hh") {
+            continue;
+        }
         for (size_t k = i; k < after; ++k) {
             if (phones[k].seconds) continue;
             phones[k].seconds = lengthOf(phones[k], pace) * (k == i ? kVowelClipped : kSonorantClipped);
