@@ -242,6 +242,18 @@ TEST_F(SoundTest, TheVoiceStopsAtOnceAtAVoicelessClosureAndNoHumFillsIt) {
     }
 }
 
+TEST_F(SoundTest, AVowelIsCutShortBeforeAVoicelessConsonantThatClosesItsSyllableAndNotBeforeTheNextWord) {
+    // Seconds that the voice lasts: the windows of 5 ms whose lows, where an s has next to nothing, are loud.
+    const auto voiced = [](const Samples& said) {
+        const std::vector<double> low = levels(filtered(said, 800, &Filter::low));
+        return 0.005 * double(std::ranges::count_if(low, [](double db) { return db > -20; }));
+    };
+    const auto sounds = read("a.lines", kCast + R"(closed.mp3 owl - "[dh ah1 s]"
+                                                   apart.mp3 owl - "[dh ah1] [s]")");
+    const double closed = voiced(render(sounds[0])), apart = voiced(render(sounds[1]));
+    EXPECT_GT(apart, 1.2 * closed);
+}
+
 TEST_F(SoundTest, ASpeakerHurriesToFitAndAddsNothingToThePhonesGiven) {
     const auto sounds = read("a.lines", kCast + R"(a.mp3 owl - "Kangaroo"
                                                    b.mp3 owl 0.5 "Kangaroo"
