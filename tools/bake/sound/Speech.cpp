@@ -509,6 +509,38 @@ private:
     std::vector<Burst> bursts_;
 };
 
+// Closing the lips lengthens the mouth, and every resonance falls as they close and rises as they open: that fall and
+// rise into and out of m, b and p is much of what tells them from n, d and t, whose tongue leaves the upper
+// resonances high. The model's frames average it away, so that "my" is heard as "nine". So the sound beside the lips
+// has its resonances lowered, most where it meets them, and less the further from them.
+void lowerResonancesAtTheLips(Delivery& delivery, const std::vector<Phone>& phones) {
+    constexpr double kAtTheLips = 0.85;  // of each resonance's hertz, where the lips meet the sound beside them
+    constexpr double kReach = 0.03;      // seconds over which the resonances return to their own
+    const auto reach = static_cast<size_t>(kReach / Frame::kSeconds);
+    const auto lower = [&](Frame& frame, double nearness) {
+        const double scale = std::pow(kAtTheLips, nearness);
+        const Frame original = frame;
+        const float level = frame.shape[0];
+        frame.shape = shapeFor([&](double hertz) { return nepersAt(original, hertz / scale); });
+        frame.shape[0] = level;
+    };
+    for (size_t i = 0; i < phones.size(); ++i) {
+        const PhoneClass* lips = phoneClass(phones[i].name);
+        if (!lips || (lips->name != "m" && lips->place != Place::kLips)) continue;
+        if (i == 0 || phones[i - 1].isPause() || phones[i - 1].seconds == 0.0) continue;
+        for (const ptrdiff_t step : {-1, 1}) {
+            const auto beside = static_cast<ptrdiff_t>(i) + step;
+            if (beside < 0 || beside >= std::ssize(phones) || !isOpen(phones[size_t(beside)].name)) continue;
+            const Span& open = delivery.phones[size_t(beside)];
+            const size_t within = std::min(reach, open.count / 2);
+            for (size_t k = 0; k < within; ++k) {
+                const size_t index = step < 0 ? open.first + open.count - 1 - k : open.first + k;
+                lower(delivery.frames[index], 1 - double(k) / double(within));
+            }
+        }
+    }
+}
+
 // The noise of a stop's release, shaped by the place that it opens: the lips give a weak spread of low noise; the tip
 // of the tongue a high, rising hiss; its blade (ch, jh) one lower down; its back a compact peak near the next vowel's
 // second or third resonance, heard twice as the tongue parts from the palate. The narrower the opening, the longer
@@ -618,6 +650,7 @@ Samples speak(const std::string& text, const Speaker& speaker, std::optional<dou
     // On the frames as timed, since a stop's closure and breath are measured in seconds. It reads the voicing that the
     // passes above have left, and leaves the pitch of the stops it makes at 0, for joinPitches to fill.
     const std::vector<Burst> bursts = Articulation(delivery, phones).articulate();
+    lowerResonancesAtTheLips(delivery, phones);
     joinPitches(delivery.frames);
     // After joinPitches: the speaker's tune is laid over the model's pitch once it runs unbroken.
     intone(delivery, speaker);
