@@ -242,6 +242,38 @@ TEST_F(SoundTest, TheVoiceStopsAtOnceAtAVoicelessClosureAndNoHumFillsIt) {
     }
 }
 
+TEST_F(SoundTest, BetweenVoicedSoundsAVoicedStopHumsThroughItsClosure) {
+    // Its closure, which a p, t or k leaves silent, carries the lowest harmonics and no hiss: a breath from the
+    // closure to the burst is heard as the voiceless stop.
+    for (const std::string phones : {"[aa1:200 g:100 aa1:250]", "[iy1:200 d:100 ax0:200]", "[ao1:200 b:90 iy1:200]"}) {
+        const Samples said = render(read("a.lines", kCast + "a.mp3 owl - \"" + phones + "\"")[0]);
+        const std::vector<double> level = levels(said), high = levels(filtered(said, 3000, &Filter::high));
+        // The closure is the stretch more than 18 dB under the vowels; its first and last 10 ms are left out.
+        const auto quiet = [](double db) { return db < -18; };
+        const auto closed = std::find_if(level.begin() + 10, level.end(), quiet);
+        const auto opened = std::find_if_not(closed, level.end(), quiet);
+        ASSERT_GT(opened - closed, 8) << phones;
+        const size_t from = size_t(closed - level.begin()) + 2, to = size_t(opened - level.begin()) - 2;
+        EXPECT_GT(*std::min_element(level.begin() + ptrdiff_t(from), level.begin() + ptrdiff_t(to)), -40) << phones;
+        const Samples closure(said.begin() + ptrdiff_t(from * toSamples(0.005)),
+                              said.begin() + ptrdiff_t(to * toSamples(0.005)));
+        EXPECT_GT(mostPeriodic(filtered(closure, 500, &Filter::low), 0.015), 0.8) << phones;
+        EXPECT_LT(*std::max_element(high.begin() + ptrdiff_t(from), high.begin() + ptrdiff_t(to)), -45) << phones;
+    }
+}
+
+TEST_F(SoundTest, AVowelIsCutShortBeforeAVoicelessConsonantThatClosesItsSyllableAndNotBeforeTheNextWord) {
+    // Seconds that the voice lasts: the windows of 5 ms whose lows, where an s has next to nothing, are loud.
+    const auto voiced = [](const Samples& said) {
+        const std::vector<double> low = levels(filtered(said, 800, &Filter::low));
+        return 0.005 * double(std::ranges::count_if(low, [](double db) { return db > -20; }));
+    };
+    const auto sounds = read("a.lines", kCast + R"(closed.mp3 owl - "[dh ah1 s]"
+                                                   apart.mp3 owl - "[dh ah1] [s]")");
+    const double closed = voiced(render(sounds[0])), apart = voiced(render(sounds[1]));
+    EXPECT_GT(apart, 1.2 * closed);
+}
+
 TEST_F(SoundTest, ASpeakerHurriesToFitAndAddsNothingToThePhonesGiven) {
     const auto sounds = read("a.lines", kCast + R"(a.mp3 owl - "Kangaroo"
                                                    b.mp3 owl 0.5 "Kangaroo"

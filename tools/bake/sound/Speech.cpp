@@ -418,6 +418,49 @@ private:
         }
     }
 
+    // After m, n or ng the mouth is already closed and the voice runs on from the nasal, as the model has it; after a
+    // voiceless sound the folds are apart, and there is no voice to carry on.
+    static bool humsThroughTheClosure(std::string_view before) {
+        const PhoneClass* sound = phoneClass(before);
+        return sound && sound->voiced && sound->manner != Manner::kNasal;
+    }
+
+    // Between voiced sounds, the folds beat on through the closure of a b, d or g: the voice bar, a hum of the lowest
+    // harmonics under the sealed mouth, is what tells it from p, t or k there. The model's frames let the voice lapse
+    // in the closure and breathe a half-voiced noise from its own, earlier release up to the burst, which is the
+    // breath of a voiceless stop: the g of "iguana" was heard as a k. So the closure hums, and the voice that follows
+    // the burst is as periodic as the sound it opens into.
+    void voiceTheClosure(size_t phone, size_t release, size_t before, size_t next) {
+        static const auto kHum = shapeFor([](double hertz) {
+            constexpr double kFull = 300, kFall = -36;  // hertz; decibels an octave above it
+            return std::log(fromDecibels(kFall * std::max(std::log2(std::max(hertz, 1.0) / kFull), 0.0)));
+        });
+        constexpr double kHumHertz = 200;
+        constexpr double kUnder = -25;  // decibels, at the lowest harmonics
+        // Set against the loudest of the sounds on either side: where a vowel meets the stop, it is still fading.
+        double loudest = std::numeric_limits<double>::lowest();
+        for (const size_t beside : {before, next}) {
+            for (size_t i = 0; i < span(beside).count; ++i) {
+                loudest = std::max(loudest, nepersAt(frame(beside, i), kHumHertz));
+            }
+        }
+        Frame bar;
+        bar.shape = kHum;
+        bar.shape[0] += static_cast<float>(loudest - nepersAt(bar, kHumHertz) + std::log(fromDecibels(kUnder)));
+        bar.voicing.fill(1);
+        const Frame opening = shapeOf(next);
+        for (size_t i = 0; i < span(phone).count; ++i) {
+            Frame& moment = frame(phone, i);
+            if (i < release) {
+                const double pitch = moment.pitch;
+                moment = bar;
+                moment.pitch = pitch;
+            } else {
+                moment.voicing = opening.voicing;
+            }
+        }
+    }
+
     void articulate(size_t phone, const PhoneClass& stop) {
         const std::optional<size_t> before = neighbour(phone, -1), next = neighbour(phone, 1);
         const bool opensIntoVoice = next && isOpen(phones_[*next].name);
@@ -425,8 +468,11 @@ private:
         const size_t release = releaseOf(phone, stop, before, next);
         const Frame mouth = shapeOf(next ? *next : before ? *before : phone);
 
-        if (stop.voiced && opensIntoVoice) {
-            // A voiced stop's closure hums or is silent; the model lets the noise of its release run on before it.
+        if (stop.voiced && opensIntoVoice && before && humsThroughTheClosure(phones_[*before].name)) {
+            voiceTheClosure(phone, release, *before, *next);
+        } else if (stop.voiced && opensIntoVoice) {
+            // Elsewhere the closure hums as the model has it, or is silent; the model lets the noise of its release run
+            // on before it.
             for (size_t i = 0; i < release; ++i) {
                 Frame& closed = frame(phone, i);
                 if (closed.voicing[0] == 0) closed.shape[0] = std::min(closed.shape[0], mouth.shape[0] + kClosure);
@@ -462,6 +508,38 @@ private:
     const std::vector<Phone>& phones_;
     std::vector<Burst> bursts_;
 };
+
+// Closing the lips lengthens the mouth, and every resonance falls as they close and rises as they open: that fall and
+// rise into and out of m, b and p is much of what tells them from n, d and t, whose tongue leaves the upper
+// resonances high. The model's frames average it away, so that "my" is heard as "nine". So the sound beside the lips
+// has its resonances lowered, most where it meets them, and less the further from them.
+void lowerResonancesAtTheLips(Delivery& delivery, const std::vector<Phone>& phones) {
+    constexpr double kAtTheLips = 0.85;  // of each resonance's hertz, where the lips meet the sound beside them
+    constexpr double kReach = 0.03;      // seconds over which the resonances return to their own
+    const auto reach = static_cast<size_t>(kReach / Frame::kSeconds);
+    const auto lower = [&](Frame& frame, double nearness) {
+        const double scale = std::pow(kAtTheLips, nearness);
+        const Frame original = frame;
+        const float level = frame.shape[0];
+        frame.shape = shapeFor([&](double hertz) { return nepersAt(original, hertz / scale); });
+        frame.shape[0] = level;
+    };
+    for (size_t i = 0; i < phones.size(); ++i) {
+        const PhoneClass* lips = phoneClass(phones[i].name);
+        if (!lips || (lips->name != "m" && lips->place != Place::kLips)) continue;
+        if (i == 0 || phones[i - 1].isPause() || phones[i - 1].seconds == 0.0) continue;
+        for (const ptrdiff_t step : {-1, 1}) {
+            const auto beside = static_cast<ptrdiff_t>(i) + step;
+            if (beside < 0 || beside >= std::ssize(phones) || !isOpen(phones[size_t(beside)].name)) continue;
+            const Span& open = delivery.phones[size_t(beside)];
+            const size_t within = std::min(reach, open.count / 2);
+            for (size_t k = 0; k < within; ++k) {
+                const size_t index = step < 0 ? open.first + open.count - 1 - k : open.first + k;
+                lower(delivery.frames[index], 1 - double(k) / double(within));
+            }
+        }
+    }
+}
 
 // The noise of a stop's release, shaped by the place that it opens: the lips give a weak spread of low noise; the tip
 // of the tongue a high, rising hiss; its blade (ch, jh) one lower down; its back a compact peak near the next vowel's
@@ -572,6 +650,7 @@ Samples speak(const std::string& text, const Speaker& speaker, std::optional<dou
     // On the frames as timed, since a stop's closure and breath are measured in seconds. It reads the voicing that the
     // passes above have left, and leaves the pitch of the stops it makes at 0, for joinPitches to fill.
     const std::vector<Burst> bursts = Articulation(delivery, phones).articulate();
+    lowerResonancesAtTheLips(delivery, phones);
     joinPitches(delivery.frames);
     // After joinPitches: the speaker's tune is laid over the model's pitch once it runs unbroken.
     intone(delivery, speaker);
