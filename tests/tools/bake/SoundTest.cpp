@@ -187,6 +187,19 @@ std::vector<double> levels(const Samples& samples) {
     return result;
 }
 
+TEST_F(SoundTest, AVowelSaidAloneSwellsFromSilenceToItsFullVoice) {
+    // Begun as the model begins it, weak and half breath for 50 ms and more, "uh" is heard as "puh".
+    for (const Sound& vowel : read("a.lines", kCast + R"(u.mp3 owl - "[ah1:200 p:0]"
+                                                         o.mp3 owl - "[aa1:300 hh:0]")")) {
+        const Samples said = render(vowel);
+        const std::vector<double> level = levels(said);
+        EXPECT_LT(level[0], -8) << vowel.file << ": it begins at once";
+        EXPECT_GT(level[7], -5) << vowel.file << ": 40 ms in, it is still rising";
+        const Samples start(said.begin(), said.begin() + ptrdiff_t(toSamples(0.04)));
+        EXPECT_GT(mostPeriodic(start, 0.02), 0.9) << vowel.file << ": it begins as breath";
+    }
+}
+
 TEST_F(SoundTest, AStopClosesToSilenceAndItsBreathOrItsVoiceFollowsTheRelease) {
     const struct {
         std::string phones;

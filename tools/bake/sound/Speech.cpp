@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <numbers>
 #include <span>
 #include <utility>
 
@@ -104,6 +105,43 @@ void startCloseVowelsOnTarget(std::vector<Phone>& phones) {
         for (size_t k = 0; k < frames.size() / 2; ++k) {
             std::copy(target.shape.begin() + Frame::kResonances, target.shape.end(),
                       frames[k].shape.begin() + Frame::kResonances);
+        }
+    }
+}
+
+// A vowel that is all that is heard of its phrase, as a letter's sound is, and neither close nor gliding.
+bool isOpenVowelSaidAlone(const std::vector<Phone>& phones, size_t phone) {
+    const std::string& name = phones[phone].name;
+    if (phone == 0 || !phones[phone - 1].isPause() || !isVowel(name) || isClose(name) || isGliding(name)) return false;
+    for (size_t i = phone + 1; i < phones.size() && !phones[i].isPause(); ++i) {
+        if (phones[i].seconds != 0.0) return false;
+    }
+    return true;
+}
+
+// An open vowel said alone starts at its full voice: the folds are set to beat before the breath comes, and the voice
+// swells from silence over a few tens of milliseconds (swellFromSilence). The model's frames rise into it over 50 to
+// 100 ms, weak and half breath, as after a soft h, which over a little music is heard as a consonant: "uh" as "puh",
+// "o" as "go". So up to its loudest moment near the start, the vowel is that moment. A close vowel starts on its
+// target by startCloseVowelsOnTarget, and a gliding one is already moving from its first part.
+void startVowelsSaidAloneAtFullVoice(std::vector<Phone>& phones) {
+    const auto powerOf = [](const Frame& frame) {
+        constexpr double kLowest = 200, kHighest = 4000, kStep = 100;  // hertz
+        double power = 0;
+        for (double hertz = kLowest; hertz <= kHighest; hertz += kStep) power += std::exp(2 * nepersAt(frame, hertz));
+        return power * frame.voicing[0];
+    };
+    for (size_t i = 0; i < phones.size(); ++i) {
+        std::vector<Frame>& frames = phones[i].frames;
+        if (!isOpenVowelSaidAlone(phones, i) || frames.size() < 3) continue;
+        size_t loudest = 0;
+        for (size_t k = 1; k <= frames.size() / 3; ++k) {
+            if (powerOf(frames[k]) > powerOf(frames[loudest])) loudest = k;
+        }
+        for (size_t k = 0; k < loudest; ++k) {
+            const double pitch = frames[k].pitch;
+            frames[k] = frames[loudest];
+            if (pitch > 0) frames[k].pitch = pitch;
         }
     }
 }
@@ -254,6 +292,21 @@ Delivery retime(const std::vector<Phone>& phones, double pace, double hurry) {
         start += length;
     }
     return delivery;
+}
+
+// How long a vowel said alone takes to swell from silence to its full voice, as a real voice does.
+constexpr double kSwell = 0.04;  // seconds
+
+void swellFromSilence(Delivery& delivery, const std::vector<Phone>& phones) {
+    const auto count = static_cast<size_t>(kSwell / Frame::kSeconds);
+    for (size_t i = 0; i < phones.size(); ++i) {
+        if (!isOpenVowelSaidAlone(phones, i)) continue;
+        const Span& vowel = delivery.phones[i];
+        for (size_t k = 0; k < std::min(count, vowel.count); ++k) {
+            const double gain = std::pow(std::sin((double(k) + 0.5) / double(count) * std::numbers::pi / 2), 2);
+            delivery.frames[vowel.first + k].shape[0] += static_cast<float>(std::log(gain));
+        }
+    }
 }
 
 void intone(Delivery& delivery, const Speaker& speaker) {
@@ -559,6 +612,7 @@ Samples speak(const std::string& text, const Speaker& speaker, std::optional<dou
     silenceTheFolds(phones);
     // Before holdCries, which resamples the vowel: the target is one of the model's own frames.
     startCloseVowelsOnTarget(phones);
+    startVowelsSaidAloneAtFullVoice(phones);
     // Before clipBeforeVoiceless, which fixes the lengths: a cry is held only while its length is free, and is clipped
     // from its held length.
     holdCries(phones);
@@ -569,6 +623,7 @@ Samples speak(const std::string& text, const Speaker& speaker, std::optional<dou
     // After clipBeforeVoiceless, whose lengths it reads.
     startVoicedFricativesAsHiss(phones, speaker.pace);
     Delivery delivery = retime(phones, speaker.pace, seconds ? hurryToFit(phones, speaker.pace, *seconds) : 1);
+    swellFromSilence(delivery, phones);
     // On the frames as timed, since a stop's closure and breath are measured in seconds. It reads the voicing that the
     // passes above have left, and leaves the pitch of the stops it makes at 0, for joinPitches to fill.
     const std::vector<Burst> bursts = Articulation(delivery, phones).articulate();
