@@ -200,6 +200,22 @@ TEST_F(SoundTest, AVowelSaidAloneSwellsFromSilenceToItsFullVoice) {
     }
 }
 
+TEST_F(SoundTest, AnHIsAsLoudAsItsOwnGainSaysWhateverTheGainOfTheVowelAfterIt) {
+    const auto sounds = read("a.lines", kCast + R"(plain.mp3 owl - "[hh:200 ah1:90 hh:0]"
+                                                   louder.mp3 owl - "[hh:200:6 ah1:90 hh:0]"
+                                                   softer.mp3 owl - "[hh:200 ah1:90:-6 hh:0]")");
+    // The middle of the h, in decibels under the loudest moment of the vowel after it.
+    const auto under = [](const Samples& samples) {
+        const std::vector<double> level = levels(samples);
+        double breath = 0;
+        for (size_t i = 10; i < 30; ++i) breath += level[i] / 20;
+        return breath;
+    };
+    const double plain = under(render(sounds[0]));
+    EXPECT_NEAR(under(render(sounds[1])) - plain, 6, 1.5);
+    EXPECT_NEAR(under(render(sounds[2])) - plain, 6, 1.5);
+}
+
 TEST_F(SoundTest, AStopClosesToSilenceAndItsBreathOrItsVoiceFollowsTheRelease) {
     const struct {
         std::string phones;

@@ -413,9 +413,12 @@ private:
         const std::optional<size_t> next = neighbour(phone, 1);
         if (!next || !isOpen(phones_[*next].name)) return;
         const Frame mouth = shapeOf(*next);
+        // The mouth carries the next sound's gain; the breath has its own.
+        const auto gain = static_cast<float>(std::log(fromDecibels(phones_[phone].decibels - phones_[*next].decibels)));
         for (size_t i = 0; i < span(phone).count; ++i) {
             Frame& breath = frame(phone, i);
             std::ranges::transform(mouth.shape, kBreathing, breath.shape.begin(), std::plus<>());
+            breath.shape[0] += gain;
             breath.voicing = {};
             breath.pitch = 0;
         }
