@@ -278,6 +278,15 @@ TEST_F(SoundTest, AVoicedStopThatBeginsAPhraseIsClosedFromAnUnheardVowel) {
     EXPECT_THAT(heard, testing::ElementsAre("(ax)", "b", "eh1*", "r", "t", "ey", "k", "dh", "ax", "d", "ao*", "g"));
 }
 
+TEST_F(SoundTest, AVoicedStopThatBeginsAPhraseHumsOnlyBrieflyBeforeItsBurst) {
+    // Hummed for 50 ms before the burst, "bear" is heard as "the air".
+    const Samples said = render(read("a.lines", kCast + "bear.mp3 owl - \"Bear.\"")[0]);
+    // The sound is trimmed where the hum begins; the burst is where its hiss first stands out.
+    const std::vector<double> hiss = levels(filtered(said, 3000, &Filter::high));
+    const auto burst = std::ranges::find_if(hiss, [](double db) { return db > -20; });
+    EXPECT_LE(double(burst - hiss.begin()) * 0.005, 0.03);
+}
+
 TEST_F(SoundTest, AWordWrittenBeforeItsPhonesOnlyNamesThem) {
     const auto said = [](const std::string& text) {
         std::vector<std::string> heard;
