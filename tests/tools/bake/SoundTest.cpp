@@ -307,6 +307,28 @@ TEST_F(SoundTest, AVoicedStopThatBeginsAPhraseIsClosedFromAnUnheardVowel) {
     EXPECT_THAT(heard, testing::ElementsAre("(ax)", "b", "eh1*", "r", "t", "ey", "k", "dh", "ax", "d", "ao*", "g"));
 }
 
+TEST_F(SoundTest, AVoicedStopThatBeginsAPhraseHumsOnlyBrieflyBeforeItsBurst) {
+    // Hummed for 50 ms before the burst, "bear" is heard as "the air".
+    const Samples said = render(read("a.lines", kCast + "bear.mp3 owl - \"Bear.\"")[0]);
+    // The sound is trimmed where the hum begins; the burst is where its hiss first stands out.
+    const std::vector<double> hiss = levels(filtered(said, 3000, &Filter::high));
+    const auto burst = std::ranges::find_if(hiss, [](double db) { return db > -20; });
+    EXPECT_LE(double(burst - hiss.begin()) * 0.005, 0.03);
+}
+
+TEST_F(SoundTest, TheFirstVowelOfAPhraseIsFullyVoicedAndLoudFromItsStart) {
+    // Begun breathy and weak, as the model begins it, "I" is heard as "hi".
+    const Samples said = render(read("a.lines", kCast + "i.mp3 owl - \"[ay1:300]\"")[0]);
+    const std::vector<double> level = levels(said);
+    const Samples upper = filtered(said, 1500, &Filter::high);
+    for (double start = 0.04; start < 0.12; start += 0.02) {
+        const Samples stretch(upper.begin() + ptrdiff_t(toSamples(start)),
+                              upper.begin() + ptrdiff_t(toSamples(start + 0.04)));
+        EXPECT_GT(mostPeriodic(stretch, 0.02), 0.9) << start << " s in";
+        EXPECT_GT(level[static_cast<size_t>(start / 0.005)], -14.5) << start << " s in";
+    }
+}
+
 TEST_F(SoundTest, AWordWrittenBeforeItsPhonesOnlyNamesThem) {
     const auto said = [](const std::string& text) {
         std::vector<std::string> heard;
