@@ -287,6 +287,19 @@ TEST_F(SoundTest, AVoicedStopThatBeginsAPhraseHumsOnlyBrieflyBeforeItsBurst) {
     EXPECT_LE(double(burst - hiss.begin()) * 0.005, 0.03);
 }
 
+TEST_F(SoundTest, TheFirstVowelOfAPhraseIsFullyVoicedAndLoudFromItsStart) {
+    // Begun breathy and weak, as the model begins it, "I" is heard as "hi".
+    const Samples said = render(read("a.lines", kCast + "i.mp3 owl - \"[ay1:300]\"")[0]);
+    const std::vector<double> level = levels(said);
+    const Samples upper = filtered(said, 1500, &Filter::high);
+    for (double start = 0.04; start < 0.12; start += 0.02) {
+        const Samples stretch(upper.begin() + ptrdiff_t(toSamples(start)),
+                              upper.begin() + ptrdiff_t(toSamples(start + 0.04)));
+        EXPECT_GT(mostPeriodic(stretch, 0.02), 0.9) << start << " s in";
+        EXPECT_GT(level[static_cast<size_t>(start / 0.005)], -14.5) << start << " s in";
+    }
+}
+
 TEST_F(SoundTest, AWordWrittenBeforeItsPhonesOnlyNamesThem) {
     const auto said = [](const std::string& text) {
         std::vector<std::string> heard;

@@ -1,6 +1,7 @@
 #include "bake/sound/Speech.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <span>
 #include <utility>
@@ -104,6 +105,37 @@ void startCloseVowelsOnTarget(std::vector<Phone>& phones) {
         for (size_t k = 0; k < frames.size() / 2; ++k) {
             std::copy(target.shape.begin() + Frame::kResonances, target.shape.end(),
                       frames[k].shape.begin() + Frame::kResonances);
+        }
+    }
+}
+
+// The model begins the first vowel of a phrase breathy and weak, as it averages the tokens that come out of silence,
+// many of them with a breath and a slow rise. The first half of our "I" was half breath in every band and 10 dB under
+// its end, and the ee of "B" a third breath for 90 ms: heard as an h before the vowel, "hi" and "he". Said alone, a
+// vowel is voiced from its first pulse, and near its full strength within a few of them. So the first vowel of a
+// phrase is as periodic throughout as the model has it where it is most so, and rises over its first moments to no
+// less than a little under its loudest.
+void voiceFirstVowelsFully(std::vector<Phone>& phones) {
+    constexpr double kRise = 0.03;  // seconds
+    // Nepers under the vowel's loudest, at its first pulse and once it has risen.
+    const auto kUnderAtStart = static_cast<float>(std::log(fromDecibels(20)));
+    const auto kUnder = static_cast<float>(std::log(fromDecibels(3)));
+    bool afterPause = true;
+    for (Phone& phone : phones) {
+        afterPause = afterPause || phone.isPause();
+        if (!afterPause || !isVowel(phone.name) || phone.seconds == 0.0) continue;
+        afterPause = false;
+        decltype(Frame::voicing) most{};
+        float loudest = std::numeric_limits<float>::lowest();
+        for (const Frame& frame : phone.frames) {
+            std::ranges::transform(most, frame.voicing, most.begin(), [](float a, float b) { return std::max(a, b); });
+            loudest = std::max(loudest, frame.shape[0]);
+        }
+        for (size_t i = 0; i < phone.frames.size(); ++i) {
+            Frame& frame = phone.frames[i];
+            if (frame.pitch > 0) frame.voicing = most;
+            const auto risen = static_cast<float>(std::min(1.0, double(i) * Frame::kSeconds / kRise));
+            frame.shape[0] = std::max(frame.shape[0], loudest - std::lerp(kUnderAtStart, kUnder, risen));
         }
     }
 }
@@ -557,6 +589,7 @@ Samples speak(const std::string& text, const Speaker& speaker, std::optional<dou
     shortenOuterPauses(phones);
     // Before Articulation, which takes a sound without voicing for one that has already stopped the voice.
     silenceTheFolds(phones);
+    voiceFirstVowelsFully(phones);
     // Before holdCries, which resamples the vowel: the target is one of the model's own frames.
     startCloseVowelsOnTarget(phones);
     // Before clipBeforeVoiceless, which fixes the lengths: a cry is held only while its length is free, and is clipped
