@@ -187,6 +187,35 @@ std::vector<double> levels(const Samples& samples) {
     return result;
 }
 
+TEST_F(SoundTest, AVowelSaidAloneSwellsFromSilenceToItsFullVoice) {
+    // Begun as the model begins it, weak and half breath for 50 ms and more, "uh" is heard as "puh".
+    for (const Sound& vowel : read("a.lines", kCast + R"(u.mp3 owl - "[ah1:200 p:0]"
+                                                         o.mp3 owl - "[aa1:300 hh:0]")")) {
+        const Samples said = render(vowel);
+        const std::vector<double> level = levels(said);
+        EXPECT_LT(level[0], -8) << vowel.file << ": it begins at once";
+        EXPECT_GT(level[7], -5) << vowel.file << ": 40 ms in, it is still rising";
+        const Samples start(said.begin(), said.begin() + ptrdiff_t(toSamples(0.04)));
+        EXPECT_GT(mostPeriodic(start, 0.02), 0.9) << vowel.file << ": it begins as breath";
+    }
+}
+
+TEST_F(SoundTest, AnHIsAsLoudAsItsOwnGainSaysWhateverTheGainOfTheVowelAfterIt) {
+    const auto sounds = read("a.lines", kCast + R"(plain.mp3 owl - "[hh:200 ah1:90 hh:0]"
+                                                   louder.mp3 owl - "[hh:200:6 ah1:90 hh:0]"
+                                                   softer.mp3 owl - "[hh:200 ah1:90:-6 hh:0]")");
+    // The middle of the h, in decibels under the loudest moment of the vowel after it.
+    const auto under = [](const Samples& samples) {
+        const std::vector<double> level = levels(samples);
+        double breath = 0;
+        for (size_t i = 10; i < 30; ++i) breath += level[i] / 20;
+        return breath;
+    };
+    const double plain = under(render(sounds[0]));
+    EXPECT_NEAR(under(render(sounds[1])) - plain, 6, 1.5);
+    EXPECT_NEAR(under(render(sounds[2])) - plain, 6, 1.5);
+}
+
 TEST_F(SoundTest, AStopClosesToSilenceAndItsBreathOrItsVoiceFollowsTheRelease) {
     const struct {
         std::string phones;
@@ -308,6 +337,28 @@ TEST_F(SoundTest, AVoicedStopThatBeginsAPhraseIsClosedFromAnUnheardVowel) {
         }
     }
     EXPECT_THAT(heard, testing::ElementsAre("(ax)", "b", "eh1*", "r", "t", "ey", "k", "dh", "ax", "d", "ao*", "g"));
+}
+
+TEST_F(SoundTest, AVoicedStopThatBeginsAPhraseHumsOnlyBrieflyBeforeItsBurst) {
+    // Hummed for 50 ms before the burst, "bear" is heard as "the air".
+    const Samples said = render(read("a.lines", kCast + "bear.mp3 owl - \"Bear.\"")[0]);
+    // The sound is trimmed where the hum begins; the burst is where its hiss first stands out.
+    const std::vector<double> hiss = levels(filtered(said, 3000, &Filter::high));
+    const auto burst = std::ranges::find_if(hiss, [](double db) { return db > -20; });
+    EXPECT_LE(double(burst - hiss.begin()) * 0.005, 0.03);
+}
+
+TEST_F(SoundTest, TheFirstVowelOfAPhraseIsFullyVoicedAndLoudFromItsStart) {
+    // Begun breathy and weak, as the model begins it, "I" is heard as "hi".
+    const Samples said = render(read("a.lines", kCast + "i.mp3 owl - \"[ay1:300]\"")[0]);
+    const std::vector<double> level = levels(said);
+    const Samples upper = filtered(said, 1500, &Filter::high);
+    for (double start = 0.04; start < 0.12; start += 0.02) {
+        const Samples stretch(upper.begin() + ptrdiff_t(toSamples(start)),
+                              upper.begin() + ptrdiff_t(toSamples(start + 0.04)));
+        EXPECT_GT(mostPeriodic(stretch, 0.02), 0.9) << start << " s in";
+        EXPECT_GT(level[static_cast<size_t>(start / 0.005)], -14.5) << start << " s in";
+    }
 }
 
 TEST_F(SoundTest, AWordWrittenBeforeItsPhonesOnlyNamesThem) {

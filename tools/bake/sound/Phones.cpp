@@ -14,16 +14,16 @@ constexpr std::array kPhones{
     PhoneClass{.name = "ae", .manner = kVowel, .voiced = true},
     PhoneClass{.name = "ah", .manner = kVowel, .voiced = true},
     PhoneClass{.name = "ao", .manner = kVowel, .voiced = true},
-    PhoneClass{.name = "aw", .manner = kVowel, .voiced = true},
+    PhoneClass{.name = "aw", .manner = kVowel, .voiced = true, .gliding = true},
     PhoneClass{.name = "ax", .manner = kVowel, .voiced = true},
-    PhoneClass{.name = "ay", .manner = kVowel, .voiced = true},
+    PhoneClass{.name = "ay", .manner = kVowel, .voiced = true, .gliding = true},
     PhoneClass{.name = "eh", .manner = kVowel, .voiced = true},
     PhoneClass{.name = "er", .manner = kVowel, .voiced = true},
-    PhoneClass{.name = "ey", .manner = kVowel, .voiced = true},
+    PhoneClass{.name = "ey", .manner = kVowel, .voiced = true, .gliding = true},
     PhoneClass{.name = "ih", .manner = kVowel, .voiced = true, .close = true},
     PhoneClass{.name = "iy", .manner = kVowel, .voiced = true, .close = true},
-    PhoneClass{.name = "ow", .manner = kVowel, .voiced = true},
-    PhoneClass{.name = "oy", .manner = kVowel, .voiced = true},
+    PhoneClass{.name = "ow", .manner = kVowel, .voiced = true, .gliding = true},
+    PhoneClass{.name = "oy", .manner = kVowel, .voiced = true, .gliding = true},
     PhoneClass{.name = "uh", .manner = kVowel, .voiced = true, .close = true},
     PhoneClass{.name = "uw", .manner = kVowel, .voiced = true, .close = true},
     PhoneClass{.name = "p", .manner = kStop, .voiced = false, .place = kLips},
@@ -72,6 +72,10 @@ bool isVowel(std::string_view name) {
 
 bool isClose(std::string_view name) {
     return is(name, [](const PhoneClass& phone) { return phone.manner == kVowel && phone.close; });
+}
+
+bool isGliding(std::string_view name) {
+    return is(name, [](const PhoneClass& phone) { return phone.manner == kVowel && phone.gliding; });
 }
 
 bool isVoiceless(std::string_view name) {

@@ -16,7 +16,8 @@ struct PhoneClass {
     std::string_view name;
     Manner manner;
     bool voiced;
-    bool close = false;  // a vowel said with the tongue high: ee, i, oo, u
+    bool close = false;    // a vowel said with the tongue high: ee, i, oo, u
+    bool gliding = false;  // a vowel that moves from one shape to another: ay, ey, oy, aw, ow
     Place place = Place::kNone;
 };
 
@@ -26,6 +27,8 @@ const PhoneClass* phoneClass(std::string_view name);
 bool isVowel(std::string_view name);
 // The close vowels: approached from the open, middle mouth, each is heard as beginning with a glide, y or w.
 bool isClose(std::string_view name);
+// The vowels that glide from one shape of the mouth to another, as in "eye", "day", "boy", "cow" and "go".
+bool isGliding(std::string_view name);
 // The folds are apart for these, and the voice stops.
 bool isVoiceless(std::string_view name);
 bool isVoicedFricative(std::string_view name);

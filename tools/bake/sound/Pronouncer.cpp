@@ -137,10 +137,13 @@ bool isStressedVowel(const cst_item* segment) {
 // A voiced stop that begins a phrase has no sound before it to close from, and the model then gives its closure a hum
 // with nothing of the lips or the tongue in it: "bear" is heard as "there". After an unheard neutral vowel, the frames
 // of the closure carry its place, as they do inside a word. The voiceless stops need none: their closure is silence,
-// and their burst and breath are made again after. A word given as phones is said as written.
+// and their burst and breath are made again after. Out of silence, the folds hum only briefly before the burst, as
+// a speaker's do: the model holds that hum for 50 ms or more, which is heard as a "the" before the word, "the air".
+// A word given as phones is said as written.
 //
 // Writes out each word in plain English that begins a phrase with a voiced stop as the phones that the lexicon gave
-// it, after an unheard vowel; returns whether there was one.
+// it, after an unheard vowel and with a short closure; returns whether there was one.
+constexpr double kHumBeforePhrase = 0.02;  // seconds of a closure out of silence
 bool closeIntoPhraseStarts(const cst_utterance* utterance, std::vector<Word>& words) {
     std::vector<std::vector<Phone>> said(words.size());
     std::vector<bool> closedInto(words.size());
@@ -151,8 +154,10 @@ bool closeIntoPhraseStarts(const cst_utterance* utterance, std::vector<Word>& wo
         if (afterPause) continue;
         const auto number = static_cast<size_t>(ffeature_int(item, kWordNumber));
         if (number >= words.size() || !words[number].phones.empty()) continue;
-        if (startsPhrase && isVoicedStop(name)) closedInto[number] = true;
-        said[number].push_back({.name = isVowel(name) ? name + (isStressedVowel(item) ? "1" : "0") : name});
+        const bool closes = startsPhrase && isVoicedStop(name);
+        if (closes) closedInto[number] = true;
+        said[number].push_back({.name = isVowel(name) ? name + (isStressedVowel(item) ? "1" : "0") : name,
+                                .seconds = closes ? std::optional(kHumBeforePhrase) : std::nullopt});
     }
     bool any = false;
     for (size_t i = 0; i < words.size(); ++i) {

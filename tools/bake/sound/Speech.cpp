@@ -1,7 +1,9 @@
 #include "bake/sound/Speech.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
+#include <numbers>
 #include <span>
 #include <utility>
 
@@ -104,6 +106,74 @@ void startCloseVowelsOnTarget(std::vector<Phone>& phones) {
         for (size_t k = 0; k < frames.size() / 2; ++k) {
             std::copy(target.shape.begin() + Frame::kResonances, target.shape.end(),
                       frames[k].shape.begin() + Frame::kResonances);
+        }
+    }
+}
+
+// The model begins the first vowel of a phrase breathy and weak, as it averages the tokens that come out of silence,
+// many of them with a breath and a slow rise. The first half of our "I" was half breath in every band and 10 dB under
+// its end, and the ee of "B" a third breath for 90 ms: heard as an h before the vowel, "hi" and "he". Said alone, a
+// vowel is voiced from its first pulse, and near its full strength within a few of them. So the first vowel of a
+// phrase is as periodic throughout as the model has it where it is most so, and rises over its first moments to no
+// less than a little under its loudest.
+void voiceFirstVowelsFully(std::vector<Phone>& phones) {
+    constexpr double kRise = 0.03;  // seconds
+    // Nepers under the vowel's loudest, at its first pulse and once it has risen.
+    const auto kUnderAtStart = static_cast<float>(std::log(fromDecibels(20)));
+    const auto kUnder = static_cast<float>(std::log(fromDecibels(3)));
+    bool afterPause = true;
+    for (Phone& phone : phones) {
+        afterPause = afterPause || phone.isPause();
+        if (!afterPause || !isVowel(phone.name) || phone.seconds == 0.0) continue;
+        afterPause = false;
+        decltype(Frame::voicing) most{};
+        float loudest = std::numeric_limits<float>::lowest();
+        for (const Frame& frame : phone.frames) {
+            std::ranges::transform(most, frame.voicing, most.begin(), [](float a, float b) { return std::max(a, b); });
+            loudest = std::max(loudest, frame.shape[0]);
+        }
+        for (size_t i = 0; i < phone.frames.size(); ++i) {
+            Frame& frame = phone.frames[i];
+            if (frame.pitch > 0) frame.voicing = most;
+            const auto risen = static_cast<float>(std::min(1.0, double(i) * Frame::kSeconds / kRise));
+            frame.shape[0] = std::max(frame.shape[0], loudest - std::lerp(kUnderAtStart, kUnder, risen));
+        }
+    }
+}
+
+// A vowel that is all that is heard of its phrase, as a letter's sound is, and neither close nor gliding.
+bool isOpenVowelSaidAlone(const std::vector<Phone>& phones, size_t phone) {
+    const std::string& name = phones[phone].name;
+    if (phone == 0 || !phones[phone - 1].isPause() || !isVowel(name) || isClose(name) || isGliding(name)) return false;
+    for (size_t i = phone + 1; i < phones.size() && !phones[i].isPause(); ++i) {
+        if (phones[i].seconds != 0.0) return false;
+    }
+    return true;
+}
+
+// An open vowel said alone starts at its full voice: the folds are set to beat before the breath comes, and the voice
+// swells from silence over a few tens of milliseconds (swellFromSilence). The model's frames rise into it over 50 to
+// 100 ms, weak and half breath, as after a soft h, which over a little music is heard as a consonant: "uh" as "puh",
+// "o" as "go". So up to its loudest moment near the start, the vowel is that moment. A close vowel starts on its
+// target by startCloseVowelsOnTarget, and a gliding one is already moving from its first part.
+void startVowelsSaidAloneAtFullVoice(std::vector<Phone>& phones) {
+    const auto powerOf = [](const Frame& frame) {
+        constexpr double kLowest = 200, kHighest = 4000, kStep = 100;  // hertz
+        double power = 0;
+        for (double hertz = kLowest; hertz <= kHighest; hertz += kStep) power += std::exp(2 * nepersAt(frame, hertz));
+        return power * frame.voicing[0];
+    };
+    for (size_t i = 0; i < phones.size(); ++i) {
+        std::vector<Frame>& frames = phones[i].frames;
+        if (!isOpenVowelSaidAlone(phones, i) || frames.size() < 3) continue;
+        size_t loudest = 0;
+        for (size_t k = 1; k <= frames.size() / 3; ++k) {
+            if (powerOf(frames[k]) > powerOf(frames[loudest])) loudest = k;
+        }
+        for (size_t k = 0; k < loudest; ++k) {
+            const double pitch = frames[k].pitch;
+            frames[k] = frames[loudest];
+            if (pitch > 0) frames[k].pitch = pitch;
         }
     }
 }
@@ -256,6 +326,21 @@ Delivery retime(const std::vector<Phone>& phones, double pace, double hurry) {
     return delivery;
 }
 
+// How long a vowel said alone takes to swell from silence to its full voice, as a real voice does.
+constexpr double kSwell = 0.04;  // seconds
+
+void swellFromSilence(Delivery& delivery, const std::vector<Phone>& phones) {
+    const auto count = static_cast<size_t>(kSwell / Frame::kSeconds);
+    for (size_t i = 0; i < phones.size(); ++i) {
+        if (!isOpenVowelSaidAlone(phones, i)) continue;
+        const Span& vowel = delivery.phones[i];
+        for (size_t k = 0; k < std::min(count, vowel.count); ++k) {
+            const double gain = std::pow(std::sin((double(k) + 0.5) / double(count) * std::numbers::pi / 2), 2);
+            delivery.frames[vowel.first + k].shape[0] += static_cast<float>(std::log(gain));
+        }
+    }
+}
+
 void intone(Delivery& delivery, const Speaker& speaker) {
     const auto count = double(delivery.frames.size());
     for (size_t i = 0; i < delivery.frames.size(); ++i) {
@@ -360,9 +445,12 @@ private:
         const std::optional<size_t> next = neighbour(phone, 1);
         if (!next || !isOpen(phones_[*next].name)) return;
         const Frame mouth = shapeOf(*next);
+        // The mouth carries the next sound's gain; the breath has its own.
+        const auto gain = static_cast<float>(std::log(fromDecibels(phones_[phone].decibels - phones_[*next].decibels)));
         for (size_t i = 0; i < span(phone).count; ++i) {
             Frame& breath = frame(phone, i);
             std::ranges::transform(mouth.shape, kBreathing, breath.shape.begin(), std::plus<>());
+            breath.shape[0] += gain;
             breath.voicing = {};
             breath.pitch = 0;
         }
@@ -635,8 +723,10 @@ Samples speak(const std::string& text, const Speaker& speaker, std::optional<dou
     shortenOuterPauses(phones);
     // Before Articulation, which takes a sound without voicing for one that has already stopped the voice.
     silenceTheFolds(phones);
+    voiceFirstVowelsFully(phones);
     // Before holdCries, which resamples the vowel: the target is one of the model's own frames.
     startCloseVowelsOnTarget(phones);
+    startVowelsSaidAloneAtFullVoice(phones);
     // Before clipBeforeVoiceless, which fixes the lengths: a cry is held only while its length is free, and is clipped
     // from its held length.
     holdCries(phones);
@@ -647,6 +737,7 @@ Samples speak(const std::string& text, const Speaker& speaker, std::optional<dou
     // After clipBeforeVoiceless, whose lengths it reads.
     startVoicedFricativesAsHiss(phones, speaker.pace);
     Delivery delivery = retime(phones, speaker.pace, seconds ? hurryToFit(phones, speaker.pace, *seconds) : 1);
+    swellFromSilence(delivery, phones);
     // On the frames as timed, since a stop's closure and breath are measured in seconds. It reads the voicing that the
     // passes above have left, and leaves the pitch of the stops it makes at 0, for joinPitches to fill.
     const std::vector<Burst> bursts = Articulation(delivery, phones).articulate();
