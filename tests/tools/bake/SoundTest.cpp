@@ -175,6 +175,25 @@ TEST_F(SoundTest, TheVoiceHasASpeakersBalanceAndAHissItsFullBand) {
     EXPECT_LT(shareOfPower(line, 300, &Filter::low), 0.6);
 }
 
+// Decibels by which a sound stands higher between 5 and 9 kHz than between 1.5 and 4 kHz, hertz for hertz: an s has
+// its peak there, and an f or a th is flat.
+double hissPeak(const Samples& samples) {
+    const auto density = [&](double from, double to) {
+        const Samples band = filtered(filtered(samples, to, &Filter::low), from, &Filter::high);
+        return std::pow(rootMeanSquare(band), 2) / (to - from);
+    };
+    return 10 * std::log10(density(5000, 9000) / density(1500, 4000));
+}
+
+TEST_F(SoundTest, AnFAndAThHissFlatAndAnSHasItsPeak) {
+    const auto said = read("a.lines", kCast + R"(f.mp3 owl - "[iy1:0 f:300]"
+                                                  th.mp3 wren - "[iy1:0 th:300]"
+                                                  s.mp3 owl - "[iy1:0 s:300]")");
+    EXPECT_LT(hissPeak(render(said[0])), 0);
+    EXPECT_LT(hissPeak(render(said[1])), 0);
+    EXPECT_GT(hissPeak(render(said[2])), 10);
+}
+
 // The loudness of each 5 ms of a sound, in decibels under its loudest.
 std::vector<double> levels(const Samples& samples) {
     const size_t step = toSamples(0.005);

@@ -260,6 +260,28 @@ void hissFromTheStart(std::vector<Phone>& phones) {
     }
 }
 
+// An f or a th is breathed through a gap too wide to whistle: its hiss is weak and flat from some 1.5 kHz to the top,
+// with no peak. The model gives both the shape of an s, a band from some 5 kHz up with a sharp foot, which is heard as
+// one: "four" as "sure", "fix" as "fits". So each frame of them is flat above 1.5 kHz, at the frame's own level there
+// as the model has it on average, and falls away below.
+void flattenSoftHisses(std::vector<Phone>& phones) {
+    constexpr double kFlatFrom = 1500, kTop = 8000, kStep = 250;  // model hertz
+    constexpr double kFallBelow = -12;                            // decibels an octave
+    static const auto kFall = shapeFor([](double hertz) {
+        return std::log(fromDecibels(kFallBelow * std::max(0.0, std::log2(kFlatFrom / std::max(hertz, 1.0)))));
+    });
+    for (Phone& phone : phones) {
+        if (phone.name != "f" && phone.name != "th") continue;
+        for (Frame& frame : phone.frames) {
+            double level = 0;
+            int steps = 0;
+            for (double hertz = kFlatFrom; hertz <= kTop; hertz += kStep, ++steps) level += nepersAt(frame, hertz);
+            frame.shape = kFall;
+            frame.shape[0] += static_cast<float>(level / steps);
+        }
+    }
+}
+
 // A voiced fricative that begins a phrase begins as a hiss: the air flows through the narrow gap before the folds
 // have closed to beat, and the voice joins it about halfway through. Voiced from its first moment, it is heard as the
 // weak murmur of a "the". The folds close as fast in a long one, held as a letter's sound is: hissing for half of
@@ -734,6 +756,8 @@ Samples speak(const std::string& text, const Speaker& speaker, std::optional<dou
     keepTheVoiceOfHeldFricatives(phones);
     clipBeforeVoiceless(phones, speaker.pace);
     hissFromTheStart(phones);
+    // After hissFromTheStart, so that a hiss's first frames are measured in its own shape, not the sound's before it.
+    flattenSoftHisses(phones);
     // After clipBeforeVoiceless, whose lengths it reads.
     startVoicedFricativesAsHiss(phones, speaker.pace);
     Delivery delivery = retime(phones, speaker.pace, seconds ? hurryToFit(phones, speaker.pace, *seconds) : 1);
