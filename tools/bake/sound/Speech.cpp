@@ -13,6 +13,11 @@
 namespace bake::sound {
 namespace {
 
+// A level in decibels as the frames keep it, in nepers.
+double toNepers(double decibels) {
+    return std::log(fromDecibels(decibels));
+}
+
 constexpr double kMostHurry = 1.6;
 constexpr double kModelPitch = 172;                       // hertz; the middle of the voice that the frames come from
 constexpr double kAccentStretch = 1.15;                   // an accented vowel is held a little longer
@@ -119,8 +124,8 @@ void startCloseVowelsOnTarget(std::vector<Phone>& phones) {
 void voiceFirstVowelsFully(std::vector<Phone>& phones) {
     constexpr double kRise = 0.03;  // seconds
     // Nepers under the vowel's loudest, at its first pulse and once it has risen.
-    const auto kUnderAtStart = static_cast<float>(std::log(fromDecibels(20)));
-    const auto kUnder = static_cast<float>(std::log(fromDecibels(3)));
+    const auto kUnderAtStart = static_cast<float>(toNepers(20));
+    const auto kUnder = static_cast<float>(toNepers(3));
     bool afterPause = true;
     for (Phone& phone : phones) {
         afterPause = afterPause || phone.isPause();
@@ -267,9 +272,8 @@ void hissFromTheStart(std::vector<Phone>& phones) {
 void flattenSoftHisses(std::vector<Phone>& phones) {
     constexpr double kFlatFrom = 1500, kTop = 8000, kStep = 250;  // model hertz
     constexpr double kFallBelow = -12;                            // decibels an octave
-    static const auto kFall = shapeFor([](double hertz) {
-        return std::log(fromDecibels(kFallBelow * std::max(0.0, std::log2(kFlatFrom / std::max(hertz, 1.0)))));
-    });
+    static const auto kFall = shapeFor(
+        [](double hertz) { return toNepers(kFallBelow * std::max(0.0, std::log2(kFlatFrom / std::max(hertz, 1.0)))); });
     for (Phone& phone : phones) {
         if (phone.name != "f" && phone.name != "th") continue;
         for (Frame& frame : phone.frames) {
@@ -339,7 +343,7 @@ Delivery retime(const std::vector<Phone>& phones, double pace, double hurry) {
         delivery.phones.push_back({delivery.frames.size(), 0});
         for (double now; (now = double(delivery.frames.size()) * Frame::kSeconds) < start + length;) {
             Frame frame = frameAt(phone.frames, (now - start) / length * double(phone.frames.size()));
-            frame.shape[0] += static_cast<float>(std::log(fromDecibels(phone.decibels)));
+            frame.shape[0] += static_cast<float>(toNepers(phone.decibels));
             delivery.frames.push_back(frame);
         }
         delivery.phones.back().count = delivery.frames.size() - delivery.phones.back().first;
@@ -462,13 +466,13 @@ private:
             const double decibels = hertz < kTo
                                         ? kLows * std::clamp(std::log2(kTo / hertz) / std::log2(kTo / kFrom), 0.0, 1.0)
                                         : kHighs * std::clamp(std::log2(hertz / kTo) / std::log2(kTop / kTo), 0.0, 1.0);
-            return std::log(fromDecibels(decibels + kBreath));
+            return toNepers(decibels + kBreath);
         });
         const std::optional<size_t> next = neighbour(phone, 1);
         if (!next || !isOpen(phones_[*next].name)) return;
         const Frame mouth = shapeOf(*next);
         // The mouth carries the next sound's gain; the breath has its own.
-        const auto gain = static_cast<float>(std::log(fromDecibels(phones_[phone].decibels - phones_[*next].decibels)));
+        const auto gain = static_cast<float>(toNepers(phones_[phone].decibels - phones_[*next].decibels));
         for (size_t i = 0; i < span(phone).count; ++i) {
             Frame& breath = frame(phone, i);
             std::ranges::transform(mouth.shape, kBreathing, breath.shape.begin(), std::plus<>());
@@ -508,8 +512,8 @@ private:
     // the voice bar of b, d or g: "duck" is heard as "dug". So the voice is held as it was before it faded, up to the
     // closure. (An s before the stop has already stopped it.)
     void stopTheVoice(size_t phone, size_t before) {
-        const auto kFaded = static_cast<float>(std::log(fromDecibels(6)));  // under the loudest of the sound before
-        constexpr double kLongestFade = 0.05;                               // seconds
+        const auto kFaded = static_cast<float>(toNepers(6));  // under the loudest of the sound before
+        constexpr double kLongestFade = 0.05;                 // seconds
         const Span& voiced = span(before);
         float loudest = std::numeric_limits<float>::lowest();
         for (size_t i = 0; i < voiced.count; ++i) loudest = std::max(loudest, frame(before, i).shape[0]);
@@ -543,7 +547,7 @@ private:
     void voiceTheClosure(size_t phone, size_t release, size_t before, size_t next) {
         static const auto kHum = shapeFor([](double hertz) {
             constexpr double kFull = 300, kFall = -36;  // hertz; decibels an octave above it
-            return std::log(fromDecibels(kFall * std::max(std::log2(std::max(hertz, 1.0) / kFull), 0.0)));
+            return toNepers(kFall * std::max(std::log2(std::max(hertz, 1.0) / kFull), 0.0));
         });
         constexpr double kHumHertz = 200;
         constexpr double kUnder = -25;  // decibels, at the lowest harmonics
@@ -556,7 +560,7 @@ private:
         }
         Frame bar;
         bar.shape = kHum;
-        bar.shape[0] += static_cast<float>(loudest - nepersAt(bar, kHumHertz) + std::log(fromDecibels(kUnder)));
+        bar.shape[0] += static_cast<float>(loudest - nepersAt(bar, kHumHertz) + toNepers(kUnder));
         bar.voicing.fill(1);
         const Frame opening = shapeOf(next);
         for (size_t i = 0; i < span(phone).count; ++i) {
