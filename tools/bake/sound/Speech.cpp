@@ -268,7 +268,8 @@ void hissFromTheStart(std::vector<Phone>& phones) {
 // An f or a th is breathed through a gap too wide to whistle: its hiss is weak and flat from some 1.5 kHz to the top,
 // with no peak. The model gives both the shape of an s, a band from some 5 kHz up with a sharp foot, which is heard as
 // one: "four" as "sure", "fix" as "fits". So each frame of them is flat above 1.5 kHz, at the frame's own level there
-// as the model has it on average, and falls away below.
+// as the model has it on average, and falls away below. Past the model's top it runs on flat, where the band of an s
+// falls away: a real f is as strong at 10 kHz as at 2.
 void flattenSoftHisses(std::vector<Phone>& phones) {
     constexpr double kFlatFrom = 1500, kTop = 8000, kStep = 250;  // model hertz
     constexpr double kFallBelow = -12;                            // decibels an octave
@@ -282,6 +283,7 @@ void flattenSoftHisses(std::vector<Phone>& phones) {
             for (double hertz = kFlatFrom; hertz <= kTop; hertz += kStep, ++steps) level += nepersAt(frame, hertz);
             frame.shape = kFall;
             frame.shape[0] += static_cast<float>(level / steps);
+            frame.pastTheTop = 0;
         }
     }
 }
