@@ -159,6 +159,19 @@ TEST_F(SoundTest, ALongVoicedFricativeThatBeginsAPhraseIsVoicedAfterItsFirstMome
     }
 }
 
+TEST_F(SoundTest, AVoicedFricativeHeldAloneIsABarAtTheFundamentalUnderItsFullHiss) {
+    // With its voice a buzz of harmonics up to 1 kHz, its fundamental 15 dB under the hiss, a z is heard as s or v.
+    const Samples said = render(read("a.lines", kCast + "z.mp3 owl - \"[ah1:0 z:380]\"")[0]);
+    const Samples held(said.begin() + ptrdiff_t(toSamples(0.1)), said.begin() + ptrdiff_t(toSamples(0.3)));
+    const auto decibels = [&](double from, double to) {
+        const Samples band = filtered(filtered(held, to, &Filter::low), from, &Filter::high);
+        return 20 * std::log10(rootMeanSquare(band) + 1e-12);
+    };
+    const double bar = decibels(20, 300), between = decibels(700, 2500), hiss = decibels(4000, 12000);
+    EXPECT_NEAR(bar, hiss, 8);
+    EXPECT_LT(between, bar - 25);
+}
+
 // What part of a sound's power lies in the band that `pass` lets through.
 double shareOfPower(const Samples& samples, double hertz, double (Filter::*pass)(double)) {
     return std::pow(rootMeanSquare(filtered(samples, hertz, pass)) / rootMeanSquare(samples), 2);
