@@ -159,6 +159,19 @@ TEST_F(SoundTest, ALongVoicedFricativeThatBeginsAPhraseIsVoicedAfterItsFirstMome
     }
 }
 
+TEST_F(SoundTest, AVoicedFricativeHeldAloneIsABarAtTheFundamentalUnderItsFullHiss) {
+    // With its voice a buzz of harmonics up to 1 kHz, its fundamental 15 dB under the hiss, a z is heard as s or v.
+    const Samples said = render(read("a.lines", kCast + "z.mp3 owl - \"[ah1:0 z:380]\"")[0]);
+    const Samples held(said.begin() + ptrdiff_t(toSamples(0.1)), said.begin() + ptrdiff_t(toSamples(0.3)));
+    const auto decibels = [&](double from, double to) {
+        const Samples band = filtered(filtered(held, to, &Filter::low), from, &Filter::high);
+        return 20 * std::log10(rootMeanSquare(band) + 1e-12);
+    };
+    const double bar = decibels(20, 300), between = decibels(700, 2500), hiss = decibels(4000, 12000);
+    EXPECT_NEAR(bar, hiss, 8);
+    EXPECT_LT(between, bar - 25);
+}
+
 // What part of a sound's power lies in the band that `pass` lets through.
 double shareOfPower(const Samples& samples, double hertz, double (Filter::*pass)(double)) {
     return std::pow(rootMeanSquare(filtered(samples, hertz, pass)) / rootMeanSquare(samples), 2);
@@ -175,14 +188,17 @@ TEST_F(SoundTest, TheVoiceHasASpeakersBalanceAndAHissItsFullBand) {
     EXPECT_LT(shareOfPower(line, 300, &Filter::low), 0.6);
 }
 
+// A sound's power per hertz between `from` and `to`, in decibels.
+double density(const Samples& samples, double from, double to, int order = 1) {
+    Samples band = samples;
+    for (int pass = 0; pass < order; ++pass) band = filtered(filtered(band, to, &Filter::low), from, &Filter::high);
+    return 10 * std::log10(std::pow(rootMeanSquare(band), 2) / (to - from));
+}
+
 // Decibels by which a sound stands higher between 5 and 9 kHz than between 1.5 and 4 kHz, hertz for hertz: an s has
 // its peak there, and an f or a th is flat.
 double hissPeak(const Samples& samples) {
-    const auto density = [&](double from, double to) {
-        const Samples band = filtered(filtered(samples, to, &Filter::low), from, &Filter::high);
-        return std::pow(rootMeanSquare(band), 2) / (to - from);
-    };
-    return 10 * std::log10(density(5000, 9000) / density(1500, 4000));
+    return density(samples, 5000, 9000) - density(samples, 1500, 4000);
 }
 
 TEST_F(SoundTest, AnFAndAThHissFlatAndAnSHasItsPeak) {
@@ -192,6 +208,15 @@ TEST_F(SoundTest, AnFAndAThHissFlatAndAnSHasItsPeak) {
     EXPECT_LT(hissPeak(render(said[0])), 0);
     EXPECT_LT(hissPeak(render(said[1])), 0);
     EXPECT_GT(hissPeak(render(said[2])), 10);
+}
+
+TEST_F(SoundTest, AnFRunsFlatPastTheModelsTop) {
+    // Falling away above the model's top as the peak of an s does, an f keeps something of that band. Through filters
+    // of six poles a side, whose skirts take more from a narrow band than from a wide one: flat, it gives some -11 dB,
+    // and falling 12 dB an octave from there, some -15 dB.
+    constexpr int kSharply = 3;
+    const Samples f = render(read("a.lines", kCast + R"(f.mp3 owl - "[iy1:0 f:300]")")[0]);
+    EXPECT_GT(density(f, 8000, 10000, kSharply) - density(f, 2000, 4000, kSharply), -13);
 }
 
 // The loudness of each 5 ms of a sound, in decibels under its loudest.

@@ -20,6 +20,9 @@ struct Frame {
     std::array<float, 5> voicing{};  // how periodic each band is, low to high; all 0 in a hiss
     double pitch = 0;                // hertz; 0 where the voice has none
     float voice = 1;                 // how strongly the folds beat, where they do: 1 as in a vowel
+    // Decibels an octave by which the spectrum falls past the model's top, where the frames say nothing: a hiss's
+    // band is widest at its foot, and an f or a th runs on flat.
+    float pastTheTop = -12;
 };
 
 struct Phone {

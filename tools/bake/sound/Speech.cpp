@@ -203,14 +203,19 @@ void splitVoicedFricatives(std::vector<Phone>& phones) {
 
 // Held as a letter's sound, a voiced fricative keeps the model's spectrum for it, which has almost nothing of the voice
 // below the hiss: the lowest harmonics of our z lay some 45 dB under its hiss, so that the folds' beat went unheard
-// and it was an s. In a spoken z the voice below 1 kHz is as strong as the hiss, or stronger. So in a long one the
-// voice's band is raised to the level of the hiss's peak, in each frame as much as that frame lacks.
+// and it was an s. In a spoken z the folds beat behind a mouth all but closed, which passes the lowest harmonics and
+// little else: a bar at the fundamental as strong as the whole of the hiss, and next to nothing between the two. So in
+// a long one the voice's lowest band is raised to stand that far over the hiss's peak, in each frame as much as that
+// frame lacks. (Raised up to 1 kHz, it was a buzz of harmonics that was heard as a v, and its fundamental still lay
+// 15 dB under the hiss.)
 void keepTheVoiceOfHeldFricatives(std::vector<Phone>& phones) {
     constexpr double kHeld = 0.2;                                          // seconds
-    constexpr double kVoiceHertz = 250, kHissFrom = 3000, kHissTo = 7500;  // where each is measured
+    constexpr double kVoiceHertz = 200, kHissFrom = 3000, kHissTo = 7500;  // where each is measured
     constexpr double kHissStep = 250;                                      // hertz
+    // Decibels over the hiss's peak, in the spectrum: a harmonic is a narrow line, the hiss a band some 4 kHz wide.
+    constexpr double kOverTheHiss = 24;
     static const auto kVoiceBand = shapeFor([](double hertz) {
-        constexpr double kFull = 800, kNone = 1600;  // hertz
+        constexpr double kFull = 300, kNone = 600;  // hertz
         return std::clamp(std::log2(kNone / std::max(hertz, 1.0)) / std::log2(kNone / kFull), 0.0, 1.0);
     });
     for (Phone& phone : phones) {
@@ -220,7 +225,7 @@ void keepTheVoiceOfHeldFricatives(std::vector<Phone>& phones) {
             for (double hertz = kHissFrom; hertz <= kHissTo; hertz += kHissStep) {
                 hiss = std::max(hiss, nepersAt(frame, hertz));
             }
-            const double lift = hiss - nepersAt(frame, kVoiceHertz);
+            const double lift = hiss + toNepers(kOverTheHiss) - nepersAt(frame, kVoiceHertz);
             if (lift <= 0) continue;
             for (size_t m = 0; m < frame.shape.size(); ++m) frame.shape[m] += static_cast<float>(lift) * kVoiceBand[m];
         }
@@ -268,7 +273,8 @@ void hissFromTheStart(std::vector<Phone>& phones) {
 // An f or a th is breathed through a gap too wide to whistle: its hiss is weak and flat from some 1.5 kHz to the top,
 // with no peak. The model gives both the shape of an s, a band from some 5 kHz up with a sharp foot, which is heard as
 // one: "four" as "sure", "fix" as "fits". So each frame of them is flat above 1.5 kHz, at the frame's own level there
-// as the model has it on average, and falls away below.
+// as the model has it on average, and falls away below. Past the model's top it runs on flat, where the band of an s
+// falls away: a real f is as strong at 10 kHz as at 2.
 void flattenSoftHisses(std::vector<Phone>& phones) {
     constexpr double kFlatFrom = 1500, kTop = 8000, kStep = 250;  // model hertz
     constexpr double kFallBelow = -12;                            // decibels an octave
@@ -282,6 +288,7 @@ void flattenSoftHisses(std::vector<Phone>& phones) {
             for (double hertz = kFlatFrom; hertz <= kTop; hertz += kStep, ++steps) level += nepersAt(frame, hertz);
             frame.shape = kFall;
             frame.shape[0] += static_cast<float>(level / steps);
+            frame.pastTheTop = 0;
         }
     }
 }

@@ -14,7 +14,6 @@ constexpr double kModelTop = 8000;   // hertz; the voice was modelled up to here
 constexpr double kModelEdge = 6800;  // above this its spectrum is held: the model falls away towards its top
 // Hertz of the voice as heard. Held, the spectrum carries a hiss's band on to where a speaker's ends; then it fades.
 constexpr double kFullBand = 10000, kTop = 13000;
-constexpr double kHeldFall = -12;  // decibels an octave: a hiss's band is widest at its foot
 constexpr double kMelWarp = 0.42;
 constexpr float kCrispness = 1.6F;  // sharpens the resonances, which the model's averaging has dulled
 constexpr double kHissPitch = 400;  // puffs a second where nothing is periodic
@@ -46,7 +45,8 @@ void fourierTransform(std::vector<Complex>& values) {
 // What stays the same for one frequency of the spectrum through a whole line.
 struct Bin {
     std::array<Complex, std::tuple_size_v<decltype(Frame::shape)>> terms;
-    float gain;
+    double fade;  // of the voice's top
+    double past;  // octaves past the model's top, where each frame's spectrum falls as it says
     float pulse;  // what the pulses of the voice keep, beside the gain: see `balance`
     float band;   // fractional index into Frame::voicing
 };
@@ -79,9 +79,8 @@ std::vector<Bin> layOutBins(double formants) {
         const double modelled = std::min(hertz / formants, kModelEdge);
         const double mel = melAngle(modelled);
         for (size_t m = 0; m < bins[i].terms.size(); ++m) bins[i].terms[m] = std::polar(1.0, -mel * double(m));
-        const double held = std::max(hertz / formants / kModelEdge, 1.0);
-        bins[i].gain = static_cast<float>(std::clamp((kTop - hertz) / (kTop - kFullBand), 0.0, 1.0) *
-                                          fromDecibels(kHeldFall * std::log2(held)));
+        bins[i].fade = std::clamp((kTop - hertz) / (kTop - kFullBand), 0.0, 1.0);
+        bins[i].past = std::log2(std::max(hertz / formants / kModelEdge, 1.0));
         bins[i].pulse = static_cast<float>(balance(hertz));
         bins[i].band = bandOf(modelled);
     }
@@ -101,8 +100,9 @@ std::vector<Complex> mouthResponse(const Frame& frame, const std::vector<Bin>& b
         sharpened += std::norm(response.back());
     }
     // The gain shapes the voice as a whole, after the sharpening has given back the model's energy.
+    const auto energy = static_cast<float>(std::sqrt(modelled / sharpened));
     for (size_t i = 0; i < bins.size(); ++i) {
-        response[i] *= static_cast<float>(std::sqrt(modelled / sharpened)) * bins[i].gain;
+        response[i] *= energy * static_cast<float>(bins[i].fade * fromDecibels(frame.pastTheTop * bins[i].past));
     }
     return response;
 }
@@ -172,6 +172,7 @@ Frame frameAt(const std::vector<Frame>& frames, double index) {
     std::ranges::transform(frame.shape, next.shape, frame.shape.begin(), blend);
     std::ranges::transform(frame.voicing, next.voicing, frame.voicing.begin(), blend);
     frame.voice = blend(frame.voice, next.voice);
+    frame.pastTheTop = blend(frame.pastTheTop, next.pastTheTop);
     // A pitch of 0 means none: gliding towards it would make the voice creak on its way into a hiss.
     const bool bothVoiced = frame.pitch > 0 && next.pitch > 0;
     frame.pitch = bothVoiced ? std::lerp(frame.pitch, next.pitch, double(part)) : std::max(frame.pitch, next.pitch);
