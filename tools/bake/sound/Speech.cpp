@@ -466,15 +466,22 @@ private:
 
     // An h is the next sound's mouth, breathed. Breath at the open folds is a far flatter source than the voice's
     // pulses, and they let F1 out into the lungs: through the same mouth, breath has a weak F1 and keeps the upper
-    // resonances.
-    void breathe(size_t phone) {
-        static const auto kBreathing = shapeFor([](double hertz) {
-            constexpr double kLows = -18, kFrom = 500, kTo = 2000, kHighs = 3, kTop = 5000;
+    // resonances. An h that opens a phrase keeps more of its F1. Nothing before it tells it from the breath that
+    // follows the release of a p, and over the music, with its F1 as weak as within a word, the H of the letters was
+    // heard as a p in every hearing but one in six.
+    static decltype(Frame::shape) breathing(double lows) {
+        return shapeFor([lows](double hertz) {
+            constexpr double kFrom = 500, kTo = 2000, kHighs = 3, kTop = 5000;
             const double decibels = hertz < kTo
-                                        ? kLows * std::clamp(std::log2(kTo / hertz) / std::log2(kTo / kFrom), 0.0, 1.0)
+                                        ? lows * std::clamp(std::log2(kTo / hertz) / std::log2(kTo / kFrom), 0.0, 1.0)
                                         : kHighs * std::clamp(std::log2(hertz / kTo) / std::log2(kTop / kTo), 0.0, 1.0);
             return toNepers(decibels + kBreath);
         });
+    }
+
+    void breathe(size_t phone) {
+        constexpr double kLows = -18, kLowsOpening = -9;  // decibels, under 500 Hz
+        static const auto kBreathing = breathing(kLows), kOpeningBreath = breathing(kLowsOpening);
         const std::optional<size_t> next = neighbour(phone, 1);
         if (!next || !isOpen(phones_[*next].name)) return;
         const Frame mouth = shapeOf(*next);
@@ -482,7 +489,8 @@ private:
         const auto gain = static_cast<float>(toNepers(phones_[phone].decibels - phones_[*next].decibels));
         for (size_t i = 0; i < span(phone).count; ++i) {
             Frame& breath = frame(phone, i);
-            std::ranges::transform(mouth.shape, kBreathing, breath.shape.begin(), std::plus<>());
+            std::ranges::transform(mouth.shape, neighbour(phone, -1) ? kBreathing : kOpeningBreath,
+                                   breath.shape.begin(), std::plus<>());
             breath.shape[0] += gain;
             breath.voicing = {};
             breath.pitch = 0;
