@@ -172,6 +172,17 @@ TEST_F(SoundTest, AVoicedFricativeHeldAloneIsABarAtTheFundamentalUnderItsFullHis
     EXPECT_LT(between, bar - 25);
 }
 
+TEST_F(SoundTest, AnMHeldAloneCarriesItsSecondResonanceNearOneKilohertz) {
+    // Without it, every harmonic over 500 Hz lay some 45 dB under the fundamental: over the music, an n or an l.
+    const Samples said = render(read("a.lines", kCast + "m.mp3 owl - \"[m:450 iy1:0 hh:0]\"")[0]);
+    const Samples held(said.begin() + ptrdiff_t(toSamples(0.1)), said.begin() + ptrdiff_t(toSamples(0.35)));
+    const auto decibels = [&](double from, double to) {
+        const Samples band = filtered(filtered(held, to, &Filter::low), from, &Filter::high);
+        return 20 * std::log10(rootMeanSquare(band) + 1e-12);
+    };
+    EXPECT_GT(decibels(700, 1300), decibels(20, 300) - 25);
+}
+
 // What part of a sound's power lies in the band that `pass` lets through.
 double shareOfPower(const Samples& samples, double hertz, double (Filter::*pass)(double)) {
     return std::pow(rootMeanSquare(filtered(samples, hertz, pass)) / rootMeanSquare(samples), 2);

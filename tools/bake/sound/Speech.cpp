@@ -232,6 +232,30 @@ void keepTheVoiceOfHeldFricatives(std::vector<Phone>& phones) {
     }
 }
 
+// Held as a letter's sound, an m is the hum of the voice through the nose with the lips closed, and the model gives it
+// next to nothing above its lowest resonance: every harmonic from 500 Hz up lay some 45 dB under the fundamental. Over
+// the music that is all hidden, and what is left, a hum under the music's own sound, was heard as n or l in all but
+// one hearing in eighteen. So in a long one the nose's second resonance, near 1 kHz, is raised to 15 dB under the
+// murmur, in each frame as much as that frame lacks.
+void keepTheMurmurOfAHeldM(std::vector<Phone>& phones) {
+    constexpr double kHeld = 0.2;                                  // seconds
+    constexpr double kMurmurHertz = 250, kFrom = 800, kTo = 1300;  // model hertz
+    constexpr double kUnder = -15;                                 // decibels
+    static const double kAtHertz = std::sqrt(kFrom * kTo);
+    static const auto kBand = shapeFor([](double hertz) {
+        const double octaves = std::abs(std::log2(std::max(hertz, 1.0) / kAtHertz)), half = std::log2(kTo / kFrom) / 2;
+        return std::clamp(1.5 - octaves / half, 0.0, 1.0);
+    });
+    for (Phone& phone : phones) {
+        if (phone.name != "m" || !phone.seconds || *phone.seconds < kHeld) continue;
+        for (Frame& frame : phone.frames) {
+            const double lift = nepersAt(frame, kMurmurHertz) + toNepers(kUnder) - nepersAt(frame, kAtHertz);
+            if (lift <= 0) continue;
+            for (size_t m = 0; m < frame.shape.size(); ++m) frame.shape[m] += static_cast<float>(lift) * kBand[m];
+        }
+    }
+}
+
 // A vowel is cut short before a voiceless consonant that closes its syllable, and a nasal or liquid between them more
 // so: the folds part early for the consonant, so that the voice stops at its closure. This clipping is how a listener
 // tells "ant" from "and" and "duck" from "dug"; held at full length, the voiced stretch is heard as the voiced stop.
@@ -773,6 +797,7 @@ Samples speak(const std::string& text, const Speaker& speaker, std::optional<dou
     holdCries(phones);
     splitVoicedFricatives(phones);
     keepTheVoiceOfHeldFricatives(phones);
+    keepTheMurmurOfAHeldM(phones);
     clipBeforeVoiceless(phones, speaker.pace);
     hissFromTheStart(phones);
     // After hissFromTheStart, so that a hiss's first frames are measured in its own shape, not the sound's before it.
