@@ -273,8 +273,8 @@ TEST_F(SoundTest, AnHIsAsLoudAsItsOwnGainSaysWhateverTheGainOfTheVowelAfterIt) {
     EXPECT_NEAR(under(sounds[2]) - plain, 6, 1.5);
 }
 
-TEST_F(SoundTest, AnHThatOpensAPhraseKeepsMoreOfItsFirstResonance) {
-    // With it as weak as within a word, an h said alone over the music is heard as the breath after a p.
+TEST_F(SoundTest, AnHHeldAloneKeepsMoreOfItsFirstResonance) {
+    // With it as weak as within a word, an h held alone over the music is heard as the breath after a p.
     const auto sounds = read("a.lines", kCast + R"(alone.mp3 owl - "[hh:200 ah1:90 hh:0]"
                                                    within.mp3 owl - "[ah1:90 hh:200 ah1:90 hh:0]")");
     // Decibels by which the breath's F1 stands over its upper resonances, over 0.1 s from `start`.

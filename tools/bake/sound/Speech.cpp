@@ -238,7 +238,7 @@ void keepTheVoiceOfHeldFricatives(std::vector<Phone>& phones) {
 // one hearing in eighteen. So in a long one the nose's second resonance, near 1 kHz, is raised to 15 dB under the
 // murmur, in each frame as much as that frame lacks.
 void keepTheMurmurOfAHeldM(std::vector<Phone>& phones) {
-    constexpr double kHeld = 0.2;                                  // seconds
+    constexpr double kHeld = 0.3;                                  // seconds
     constexpr double kMurmurHertz = 250, kFrom = 800, kTo = 1300;  // model hertz
     constexpr double kUnder = -15;                                 // decibels
     static const double kAtHertz = std::sqrt(kFrom * kTo);
@@ -490,9 +490,9 @@ private:
 
     // An h is the next sound's mouth, breathed. Breath at the open folds is a far flatter source than the voice's
     // pulses, and they let F1 out into the lungs: through the same mouth, breath has a weak F1 and keeps the upper
-    // resonances. An h that opens a phrase keeps more of its F1. Nothing before it tells it from the breath that
-    // follows the release of a p, and over the music, with its F1 as weak as within a word, the H of the letters was
-    // heard as a p in every hearing but one in six.
+    // resonances. An h held alone, as the letter's sound, keeps more of its F1. Nothing before it tells it from the
+    // breath that follows the release of a p, and over the music, with its F1 as weak as within a word, the H of the
+    // letters was heard as a p in every hearing but one in six. (The h of "Help!" is best left as it is.)
     static decltype(Frame::shape) breathing(double lows) {
         return shapeFor([lows](double hertz) {
             constexpr double kFrom = 500, kTo = 2000, kHighs = 3, kTop = 5000;
@@ -504,8 +504,11 @@ private:
     }
 
     void breathe(size_t phone) {
-        constexpr double kLows = -18, kLowsOpening = -9;  // decibels, under 500 Hz
-        static const auto kBreathing = breathing(kLows), kOpeningBreath = breathing(kLowsOpening);
+        constexpr double kLows = -18, kLowsHeld = -9;  // decibels, under 500 Hz
+        constexpr double kHeld = 0.15;                 // seconds
+        static const auto kBreathing = breathing(kLows), kHeldBreath = breathing(kLowsHeld);
+        const std::optional<double> length = phones_[phone].seconds;
+        const bool heldAlone = !neighbour(phone, -1) && length && *length >= kHeld;
         const std::optional<size_t> next = neighbour(phone, 1);
         if (!next || !isOpen(phones_[*next].name)) return;
         const Frame mouth = shapeOf(*next);
@@ -513,8 +516,8 @@ private:
         const auto gain = static_cast<float>(toNepers(phones_[phone].decibels - phones_[*next].decibels));
         for (size_t i = 0; i < span(phone).count; ++i) {
             Frame& breath = frame(phone, i);
-            std::ranges::transform(mouth.shape, neighbour(phone, -1) ? kBreathing : kOpeningBreath,
-                                   breath.shape.begin(), std::plus<>());
+            std::ranges::transform(mouth.shape, heldAlone ? kHeldBreath : kBreathing, breath.shape.begin(),
+                                   std::plus<>());
             breath.shape[0] += gain;
             breath.voicing = {};
             breath.pitch = 0;
