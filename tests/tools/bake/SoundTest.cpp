@@ -172,6 +172,17 @@ TEST_F(SoundTest, AVoicedFricativeHeldAloneIsABarAtTheFundamentalUnderItsFullHis
     EXPECT_LT(between, bar - 25);
 }
 
+TEST_F(SoundTest, AnMHeldAloneCarriesItsSecondResonanceNearOneKilohertz) {
+    // Without it, every harmonic over 500 Hz lay some 45 dB under the fundamental: over the music, an n or an l.
+    const Samples said = render(read("a.lines", kCast + "m.mp3 owl - \"[m:450 iy1:0 hh:0]\"")[0]);
+    const Samples held(said.begin() + ptrdiff_t(toSamples(0.1)), said.begin() + ptrdiff_t(toSamples(0.35)));
+    const auto decibels = [&](double from, double to) {
+        const Samples band = filtered(filtered(held, to, &Filter::low), from, &Filter::high);
+        return 20 * std::log10(rootMeanSquare(band) + 1e-12);
+    };
+    EXPECT_GT(decibels(700, 1300), decibels(20, 300) - 25);
+}
+
 // What part of a sound's power lies in the band that `pass` lets through.
 double shareOfPower(const Samples& samples, double hertz, double (Filter::*pass)(double)) {
     return std::pow(rootMeanSquare(filtered(samples, hertz, pass)) / rootMeanSquare(samples), 2);
@@ -248,16 +259,31 @@ TEST_F(SoundTest, AnHIsAsLoudAsItsOwnGainSaysWhateverTheGainOfTheVowelAfterIt) {
     const auto sounds = read("a.lines", kCast + R"(plain.mp3 owl - "[hh:200 ah1:90 hh:0]"
                                                    louder.mp3 owl - "[hh:200:6 ah1:90 hh:0]"
                                                    softer.mp3 owl - "[hh:200 ah1:90:-6 hh:0]")");
-    // The middle of the h, in decibels under the loudest moment of the vowel after it.
-    const auto under = [](const Samples& samples) {
-        const std::vector<double> level = levels(samples);
+    // The middle of the h, in decibels under the loudest moment of the vowel after it, as spoken: the line's peaks
+    // are rounded off once it is set to a voice's loudness, and a louder h leaves less of the vowel's to round.
+    const auto under = [](const Sound& sound) {
+        Random random(sound.file);
+        const std::vector<double> level = levels(sound.layers.front()(random));
         double breath = 0;
         for (size_t i = 10; i < 30; ++i) breath += level[i] / 20;
         return breath;
     };
-    const double plain = under(render(sounds[0]));
-    EXPECT_NEAR(under(render(sounds[1])) - plain, 6, 1.5);
-    EXPECT_NEAR(under(render(sounds[2])) - plain, 6, 1.5);
+    const double plain = under(sounds[0]);
+    EXPECT_NEAR(under(sounds[1]) - plain, 6, 1.5);
+    EXPECT_NEAR(under(sounds[2]) - plain, 6, 1.5);
+}
+
+TEST_F(SoundTest, AnHHeldAloneKeepsMoreOfItsFirstResonance) {
+    // With it as weak as within a word, an h held alone over the music is heard as the breath after a p.
+    const auto sounds = read("a.lines", kCast + R"(alone.mp3 owl - "[hh:200 ah1:90 hh:0]"
+                                                   within.mp3 owl - "[ah1:90 hh:200 ah1:90 hh:0]")");
+    // Decibels by which the breath's F1 stands over its upper resonances, over 0.1 s from `start`.
+    const auto firstOverUpper = [](const Samples& said, double start) {
+        const Samples breath(said.begin() + ptrdiff_t(toSamples(start)),
+                             said.begin() + ptrdiff_t(toSamples(start + 0.1)));
+        return density(breath, 300, 800, 2) - density(breath, 1500, 3000, 2);
+    };
+    EXPECT_GT(firstOverUpper(render(sounds[0]), 0.05), firstOverUpper(render(sounds[1]), 0.15) + 10);
 }
 
 TEST_F(SoundTest, AStopClosesToSilenceAndItsBreathOrItsVoiceFollowsTheRelease) {

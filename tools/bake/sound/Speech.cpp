@@ -232,6 +232,30 @@ void keepTheVoiceOfHeldFricatives(std::vector<Phone>& phones) {
     }
 }
 
+// Held as a letter's sound, an m is the hum of the voice through the nose with the lips closed, and the model gives it
+// next to nothing above its lowest resonance: every harmonic from 500 Hz up lay some 45 dB under the fundamental. Over
+// the music that is all hidden, and what is left, a hum under the music's own sound, was heard as n or l in all but
+// one hearing in eighteen. So in a long one the nose's second resonance, near 1 kHz, is raised to 15 dB under the
+// murmur, in each frame as much as that frame lacks.
+void keepTheMurmurOfAHeldM(std::vector<Phone>& phones) {
+    constexpr double kHeld = 0.3;                                  // seconds
+    constexpr double kMurmurHertz = 250, kFrom = 800, kTo = 1300;  // model hertz
+    constexpr double kUnder = -15;                                 // decibels
+    static const double kAtHertz = std::sqrt(kFrom * kTo);
+    static const auto kBand = shapeFor([](double hertz) {
+        const double octaves = std::abs(std::log2(std::max(hertz, 1.0) / kAtHertz)), half = std::log2(kTo / kFrom) / 2;
+        return std::clamp(1.5 - octaves / half, 0.0, 1.0);
+    });
+    for (Phone& phone : phones) {
+        if (phone.name != "m" || !phone.seconds || *phone.seconds < kHeld) continue;
+        for (Frame& frame : phone.frames) {
+            const double lift = nepersAt(frame, kMurmurHertz) + toNepers(kUnder) - nepersAt(frame, kAtHertz);
+            if (lift <= 0) continue;
+            for (size_t m = 0; m < frame.shape.size(); ++m) frame.shape[m] += static_cast<float>(lift) * kBand[m];
+        }
+    }
+}
+
 // A vowel is cut short before a voiceless consonant that closes its syllable, and a nasal or liquid between them more
 // so: the folds part early for the consonant, so that the voice stops at its closure. This clipping is how a listener
 // tells "ant" from "and" and "duck" from "dug"; held at full length, the voiced stretch is heard as the voiced stop.
@@ -466,15 +490,25 @@ private:
 
     // An h is the next sound's mouth, breathed. Breath at the open folds is a far flatter source than the voice's
     // pulses, and they let F1 out into the lungs: through the same mouth, breath has a weak F1 and keeps the upper
-    // resonances.
-    void breathe(size_t phone) {
-        static const auto kBreathing = shapeFor([](double hertz) {
-            constexpr double kLows = -18, kFrom = 500, kTo = 2000, kHighs = 3, kTop = 5000;
+    // resonances. An h held alone, as the letter's sound, keeps more of its F1. Nothing before it tells it from the
+    // breath that follows the release of a p, and over the music, with its F1 as weak as within a word, the H of the
+    // letters was heard as a p in every hearing but one in six. (The h of "Help!" is best left as it is.)
+    static decltype(Frame::shape) breathing(double lows) {
+        return shapeFor([lows](double hertz) {
+            constexpr double kFrom = 500, kTo = 2000, kHighs = 3, kTop = 5000;
             const double decibels = hertz < kTo
-                                        ? kLows * std::clamp(std::log2(kTo / hertz) / std::log2(kTo / kFrom), 0.0, 1.0)
+                                        ? lows * std::clamp(std::log2(kTo / hertz) / std::log2(kTo / kFrom), 0.0, 1.0)
                                         : kHighs * std::clamp(std::log2(hertz / kTo) / std::log2(kTop / kTo), 0.0, 1.0);
             return toNepers(decibels + kBreath);
         });
+    }
+
+    void breathe(size_t phone) {
+        constexpr double kLows = -18, kLowsHeld = -9;  // decibels, under 500 Hz
+        constexpr double kHeld = 0.15;                 // seconds
+        static const auto kBreathing = breathing(kLows), kHeldBreath = breathing(kLowsHeld);
+        const std::optional<double> length = phones_[phone].seconds;
+        const bool heldAlone = !neighbour(phone, -1) && length && *length >= kHeld;
         const std::optional<size_t> next = neighbour(phone, 1);
         if (!next || !isOpen(phones_[*next].name)) return;
         const Frame mouth = shapeOf(*next);
@@ -482,7 +516,8 @@ private:
         const auto gain = static_cast<float>(toNepers(phones_[phone].decibels - phones_[*next].decibels));
         for (size_t i = 0; i < span(phone).count; ++i) {
             Frame& breath = frame(phone, i);
-            std::ranges::transform(mouth.shape, kBreathing, breath.shape.begin(), std::plus<>());
+            std::ranges::transform(mouth.shape, heldAlone ? kHeldBreath : kBreathing, breath.shape.begin(),
+                                   std::plus<>());
             breath.shape[0] += gain;
             breath.voicing = {};
             breath.pitch = 0;
@@ -765,6 +800,7 @@ Samples speak(const std::string& text, const Speaker& speaker, std::optional<dou
     holdCries(phones);
     splitVoicedFricatives(phones);
     keepTheVoiceOfHeldFricatives(phones);
+    keepTheMurmurOfAHeldM(phones);
     clipBeforeVoiceless(phones, speaker.pace);
     hissFromTheStart(phones);
     // After hissFromTheStart, so that a hiss's first frames are measured in its own shape, not the sound's before it.
