@@ -15,7 +15,9 @@ constexpr double kModelEdge = 6800;  // above this its spectrum is held: the mod
 // Hertz of the voice as heard. Held, the spectrum carries a hiss's band on to where a speaker's ends; then it fades.
 constexpr double kFullBand = 10000, kTop = 13000;
 constexpr double kMelWarp = 0.42;
-constexpr float kCrispness = 1.6F;  // sharpens the resonances, which the model's averaging has dulled
+// Sharpens the resonances, which the model's averaging has dulled. Scaling every term past the slope, it spreads each
+// term's movement through a line about its mean by as much: spread further or less, the sentences were heard worse.
+constexpr float kCrispness = 1.6F;
 constexpr double kHissPitch = 400;  // puffs a second where nothing is periodic
 constexpr std::array kBandCentres{500.0, 1500.0, 3000.0, 5000.0, 7000.0};
 
