@@ -140,6 +140,17 @@ Samples filtered(const Samples& samples, double hertz, double (Filter::*pass)(do
     return out;
 }
 
+// The stretch of `samples` from `start` to `end`, in seconds.
+Samples between(const Samples& samples, double start, double end) {
+    return {samples.begin() + ptrdiff_t(toSamples(start)), samples.begin() + ptrdiff_t(toSamples(end))};
+}
+
+// The level in decibels of what `samples` hold from `from` to `to` hertz.
+double bandLevel(const Samples& samples, double from, double to) {
+    const Samples band = filtered(filtered(samples, to, &Filter::low), from, &Filter::high);
+    return 20 * std::log10(rootMeanSquare(band) + 1e-12);
+}
+
 TEST_F(SoundTest, AVoicedFricativeIsAVoiceUnderAHiss) {
     for (const Sound& fricative : read("a.lines", kCast + R"(z.mp3 owl - "[z:400 iy1:0 hh:0]"
                                                              v.mp3 owl - "[v:400 ax0:0 hh:0]")")) {
@@ -153,34 +164,23 @@ TEST_F(SoundTest, ALongVoicedFricativeThatBeginsAPhraseIsVoicedAfterItsFirstMome
     // Hissing for half of its length, a z held as a letter's sound is heard as an s.
     const Samples low = filtered(render(read("a.lines", kCast + "z.mp3 owl - \"[z:400 hh:0]\"")[0]), 600, &Filter::low);
     for (double start = 0.08; start + 0.06 < 0.38; start += 0.06) {
-        const Samples stretch(low.begin() + ptrdiff_t(toSamples(start)),
-                              low.begin() + ptrdiff_t(toSamples(start + 0.06)));
+        const Samples stretch = between(low, start, start + 0.06);
         EXPECT_GT(mostPeriodic(stretch, 0.03), 0.8) << start << " s in";
     }
 }
 
 TEST_F(SoundTest, AVoicedFricativeHeldAloneIsABarAtTheFundamentalUnderItsFullHiss) {
     // With its voice a buzz of harmonics up to 1 kHz, its fundamental 15 dB under the hiss, a z is heard as s or v.
-    const Samples said = render(read("a.lines", kCast + "z.mp3 owl - \"[ah1:0 z:380]\"")[0]);
-    const Samples held(said.begin() + ptrdiff_t(toSamples(0.1)), said.begin() + ptrdiff_t(toSamples(0.3)));
-    const auto decibels = [&](double from, double to) {
-        const Samples band = filtered(filtered(held, to, &Filter::low), from, &Filter::high);
-        return 20 * std::log10(rootMeanSquare(band) + 1e-12);
-    };
-    const double bar = decibels(20, 300), between = decibels(700, 2500), hiss = decibels(4000, 12000);
+    const Samples held = between(render(read("a.lines", kCast + "z.mp3 owl - \"[ah1:0 z:380]\"")[0]), 0.1, 0.3);
+    const double bar = bandLevel(held, 20, 300), hiss = bandLevel(held, 4000, 12000);
     EXPECT_NEAR(bar, hiss, 8);
-    EXPECT_LT(between, bar - 25);
+    EXPECT_LT(bandLevel(held, 700, 2500), bar - 25);
 }
 
 TEST_F(SoundTest, AnMHeldAloneCarriesItsSecondResonanceNearOneKilohertz) {
     // Without it, every harmonic over 500 Hz lay some 45 dB under the fundamental: over the music, an n or an l.
-    const Samples said = render(read("a.lines", kCast + "m.mp3 owl - \"[m:450 iy1:0 hh:0]\"")[0]);
-    const Samples held(said.begin() + ptrdiff_t(toSamples(0.1)), said.begin() + ptrdiff_t(toSamples(0.35)));
-    const auto decibels = [&](double from, double to) {
-        const Samples band = filtered(filtered(held, to, &Filter::low), from, &Filter::high);
-        return 20 * std::log10(rootMeanSquare(band) + 1e-12);
-    };
-    EXPECT_GT(decibels(700, 1300), decibels(20, 300) - 25);
+    const Samples held = between(render(read("a.lines", kCast + "m.mp3 owl - \"[m:450 iy1:0 hh:0]\"")[0]), 0.1, 0.35);
+    EXPECT_GT(bandLevel(held, 700, 1300), bandLevel(held, 20, 300) - 25);
 }
 
 // What part of a sound's power lies in the band that `pass` lets through.
@@ -250,7 +250,7 @@ TEST_F(SoundTest, AVowelSaidAloneSwellsFromSilenceToItsFullVoice) {
         const std::vector<double> level = levels(said);
         EXPECT_LT(level[0], -8) << vowel.file << ": it begins at once";
         EXPECT_GT(level[7], -5) << vowel.file << ": 40 ms in, it is still rising";
-        const Samples start(said.begin(), said.begin() + ptrdiff_t(toSamples(0.04)));
+        const Samples start = between(said, 0, 0.04);
         EXPECT_GT(mostPeriodic(start, 0.02), 0.9) << vowel.file << ": it begins as breath";
     }
 }
@@ -279,8 +279,7 @@ TEST_F(SoundTest, AnHHeldAloneKeepsMoreOfItsFirstResonance) {
                                                    within.mp3 owl - "[ah1:90 hh:200 ah1:90 hh:0]")");
     // Decibels by which the breath's F1 stands over its upper resonances, over 0.1 s from `start`.
     const auto firstOverUpper = [](const Samples& said, double start) {
-        const Samples breath(said.begin() + ptrdiff_t(toSamples(start)),
-                             said.begin() + ptrdiff_t(toSamples(start + 0.1)));
+        const Samples breath = between(said, start, start + 0.1);
         return density(breath, 300, 800, 2) - density(breath, 1500, 3000, 2);
     };
     EXPECT_GT(firstOverUpper(render(sounds[0]), 0.05), firstOverUpper(render(sounds[1]), 0.15) + 10);
@@ -424,8 +423,7 @@ TEST_F(SoundTest, TheFirstVowelOfAPhraseIsFullyVoicedAndLoudFromItsStart) {
     const std::vector<double> level = levels(said);
     const Samples upper = filtered(said, 1500, &Filter::high);
     for (double start = 0.04; start < 0.12; start += 0.02) {
-        const Samples stretch(upper.begin() + ptrdiff_t(toSamples(start)),
-                              upper.begin() + ptrdiff_t(toSamples(start + 0.04)));
+        const Samples stretch = between(upper, start, start + 0.04);
         EXPECT_GT(mostPeriodic(stretch, 0.02), 0.9) << start << " s in";
         EXPECT_GT(level[static_cast<size_t>(start / 0.005)], -14.5) << start << " s in";
     }
