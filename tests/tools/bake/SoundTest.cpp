@@ -318,6 +318,21 @@ TEST_F(SoundTest, AStopClosesToSilenceAndItsBreathOrItsVoiceFollowsTheRelease) {
     }
 }
 
+TEST_F(SoundTest, AKSaidAloneBurstsLouderThanOneBeforeALongVowel) {
+    // At the level it has inside a word, the burst of C's and K's sound was heard as a p over the music.
+    const std::string teacher = "speaker teacher pitch=180,160 formants=0.9 pace=0.9 lilt=3\n";
+    const auto burstOverBreath = [&](const std::string& phones) {
+        const Samples said = render(read("a.lines", teacher + "k.mp3 teacher - \"*" + phones + "\"")[0]);
+        const Samples band = filtered(filtered(said, 1250, &Filter::low), 950, &Filter::high);
+        const auto at = [&](double seconds) { return band.begin() + ptrdiff_t(toSamples(seconds)); };
+        return 20 *
+               std::log10(rootMeanSquare(std::span(at(0), at(0.005))) / rootMeanSquare(std::span(at(0.01), at(0.03))));
+    };
+    // Its first 5 ms in the burst's band, against the breath after it; the same k before a long vowel is as inside a
+    // word. The burst is short, and louder by 14 dB it stands out by half a decibel over those 5 ms.
+    EXPECT_GT(burstOverBreath("[k:100 ah1:70:-4 hh:0]"), burstOverBreath("[k:100 ah1:200 hh:0]") + 0.3);
+}
+
 TEST_F(SoundTest, TheVoiceStopsAtOnceAtAVoicelessClosureAndNoHumFillsIt) {
     // A voice that dies away into the closure, or a hum kept through it, is the voice bar of b, d or g.
     // Decibels: `kLoud` under the strength of the voice before the closure, the others under the loudest.

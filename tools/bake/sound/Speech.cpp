@@ -428,14 +428,19 @@ constexpr float kClosure = -5;             // nepers under the next sound: a clo
 constexpr double kBreath = -4;             // decibels: an h, under the vowel whose shape it has
 // Model hertz between which the back of the tongue's burst takes the next vowel's strongest peak: its F2 or F3.
 constexpr double kBackBurstLowest = 1200, kBackBurstHighest = 3000, kBackBurstStep = 50;
+// A stop said alone, as a letter's sound is, before a vowel of at most this many seconds: the back of the tongue's
+// burst is then louder by this many decibels. At the level it has inside a word, under the music the k of C and K
+// was heard as a p; louder before a glide or a breath, it cost "kangaroo" and "quail" and Q's name.
+constexpr double kShortVowel = 0.1, kBackBurstAlone = 14;
 
 // A burst, to be mixed into the voiced speech.
 struct Burst {
     size_t frame;
     Place place;
     bool voiced;
-    double peak;     // model hertz: where the back of the tongue's burst is strongest
-    Span reference;  // the vowel whose loudness it is set against
+    double peak;         // model hertz: where the back of the tongue's burst is strongest
+    Span reference;      // the vowel whose loudness it is set against
+    bool alone = false;  // the back of the tongue's, said alone
 };
 
 class Articulation {
@@ -657,7 +662,11 @@ private:
             if (const double nepers = nepersAt(mouth, hertz); nepers > strongest) strongest = nepers, peak = hertz;
         }
         const Span reference = span(opensIntoVoice ? *next : before ? *before : phone);
-        bursts_.push_back({span(phone).first + release, stop.place, stop.voiced, peak, reference});
+        // A stop said alone as a letter's sound, before the short vowel that lets it be heard.
+        const bool alone = !before && next && isVowel(phones_[*next].name) && phones_[*next].seconds &&
+                           *phones_[*next].seconds <= kShortVowel;
+        bursts_.push_back({span(phone).first + release, stop.place, stop.voiced, peak, reference,
+                           alone && stop.place == Place::kTongueBack});
     }
 
     Delivery& delivery_;
@@ -769,7 +778,8 @@ void addBursts(Samples& speech, const std::vector<Burst>& bursts, double formant
         BurstFilter filter(sound, hertz);
         Samples band(length);
         for (size_t i = 0; i < length; ++i) band[i] = static_cast<float>(filter(speech[from + i]));
-        const double decibels = sound.decibels + (burst.voiced ? kVoicedBurst : 0);
+        const double decibels =
+            sound.decibels + (burst.voiced ? kVoicedBurst : 0) + (burst.alone ? kBackBurstAlone : 0);
         mixInto(speech, burstOf(burst, sound, hertz, random),
                 static_cast<size_t>(double(burst.frame) * samplesPerFrame),
                 rootMeanSquare(band) * fromDecibels(decibels));
