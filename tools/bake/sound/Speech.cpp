@@ -428,9 +428,10 @@ constexpr float kClosure = -5;             // nepers under the next sound: a clo
 constexpr double kBreath = -4;             // decibels: an h, under the vowel whose shape it has
 // Model hertz between which the back of the tongue's burst takes the next vowel's strongest peak: its F2 or F3.
 constexpr double kBackBurstLowest = 1200, kBackBurstHighest = 3000, kBackBurstStep = 50;
-// A stop said alone, as a letter's sound is, before a vowel of at most this many seconds: the back of the tongue's
-// burst is then louder by this many decibels. At the level it has inside a word, under the music the k of C and K
-// was heard as a p; louder before a glide or a breath, it cost "kangaroo" and "quail" and Q's name.
+// A stop that opens a phrase straight into a vowel of at most this many seconds, as in a letter's sound or a "Cut!"
+// whose vowel its t clips: the back of the tongue's burst is then louder by this many decibels. At the level it has
+// inside a word, under the music the k of C and K was heard as a p; louder before a glide or a breath, it cost
+// "kangaroo" and "quail" and Q's name.
 constexpr double kShortVowel = 0.1, kBackBurstAlone = 14;
 
 // A burst, to be mixed into the voiced speech.
@@ -440,7 +441,7 @@ struct Burst {
     bool voiced;
     double peak;         // model hertz: where the back of the tongue's burst is strongest
     Span reference;      // the vowel whose loudness it is set against
-    bool alone = false;  // the back of the tongue's, said alone
+    bool alone = false;  // the back of the tongue's, opening a phrase into a short vowel
 };
 
 class Articulation {
@@ -662,7 +663,7 @@ private:
             if (const double nepers = nepersAt(mouth, hertz); nepers > strongest) strongest = nepers, peak = hertz;
         }
         const Span reference = span(opensIntoVoice ? *next : before ? *before : phone);
-        // A stop said alone as a letter's sound, before the short vowel that lets it be heard.
+        // A stop that opens its phrase into a short vowel: a letter's sound, or a word whose vowel is clipped.
         const bool alone = !before && next && isVowel(phones_[*next].name) && phones_[*next].seconds &&
                            *phones_[*next].seconds <= kShortVowel;
         bursts_.push_back({span(phone).first + release, stop.place, stop.voiced, peak, reference,
