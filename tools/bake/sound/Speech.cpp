@@ -201,6 +201,17 @@ void splitVoicedFricatives(std::vector<Phone>& phones) {
     }
 }
 
+// Whether the text holds the phone for at least this many seconds, as a letter's sound is held.
+bool heldFor(const Phone& phone, double seconds) {
+    return phone.seconds && *phone.seconds >= seconds;
+}
+
+// Raises a frame's spectrum within `band` (a shape of 0 to 1) by `nepers`, where the frame lacks them.
+void lift(Frame& frame, double nepers, const decltype(Frame::shape)& band) {
+    if (nepers <= 0) return;
+    for (size_t m = 0; m < frame.shape.size(); ++m) frame.shape[m] += static_cast<float>(nepers) * band[m];
+}
+
 // Held as a letter's sound, a voiced fricative keeps the model's spectrum for it, which has almost nothing of the voice
 // below the hiss: the lowest harmonics of our z lay some 45 dB under its hiss, so that the folds' beat went unheard
 // and it was an s. In a spoken z the folds beat behind a mouth all but closed, which passes the lowest harmonics and
@@ -219,15 +230,13 @@ void keepTheVoiceOfHeldFricatives(std::vector<Phone>& phones) {
         return std::clamp(std::log2(kNone / std::max(hertz, 1.0)) / std::log2(kNone / kFull), 0.0, 1.0);
     });
     for (Phone& phone : phones) {
-        if (!isVoicedFricative(phone.name) || !phone.seconds || *phone.seconds < kHeld) continue;
+        if (!isVoicedFricative(phone.name) || !heldFor(phone, kHeld)) continue;
         for (Frame& frame : phone.frames) {
             double hiss = std::numeric_limits<double>::lowest();
             for (double hertz = kHissFrom; hertz <= kHissTo; hertz += kHissStep) {
                 hiss = std::max(hiss, nepersAt(frame, hertz));
             }
-            const double lift = hiss + toNepers(kOverTheHiss) - nepersAt(frame, kVoiceHertz);
-            if (lift <= 0) continue;
-            for (size_t m = 0; m < frame.shape.size(); ++m) frame.shape[m] += static_cast<float>(lift) * kVoiceBand[m];
+            lift(frame, hiss + toNepers(kOverTheHiss) - nepersAt(frame, kVoiceHertz), kVoiceBand);
         }
     }
 }
@@ -247,11 +256,9 @@ void keepTheMurmurOfAHeldM(std::vector<Phone>& phones) {
         return std::clamp(1.5 - octaves / half, 0.0, 1.0);
     });
     for (Phone& phone : phones) {
-        if (phone.name != "m" || !phone.seconds || *phone.seconds < kHeld) continue;
+        if (phone.name != "m" || !heldFor(phone, kHeld)) continue;
         for (Frame& frame : phone.frames) {
-            const double lift = nepersAt(frame, kMurmurHertz) + toNepers(kUnder) - nepersAt(frame, kAtHertz);
-            if (lift <= 0) continue;
-            for (size_t m = 0; m < frame.shape.size(); ++m) frame.shape[m] += static_cast<float>(lift) * kBand[m];
+            lift(frame, nepersAt(frame, kMurmurHertz) + toNepers(kUnder) - nepersAt(frame, kAtHertz), kBand);
         }
     }
 }
@@ -513,8 +520,7 @@ private:
         constexpr double kLows = -18, kLowsHeld = -9;  // decibels, under 500 Hz
         constexpr double kHeld = 0.15;                 // seconds
         static const auto kBreathing = breathing(kLows), kHeldBreath = breathing(kLowsHeld);
-        const std::optional<double> length = phones_[phone].seconds;
-        const bool heldAlone = !neighbour(phone, -1) && length && *length >= kHeld;
+        const bool heldAlone = !neighbour(phone, -1) && heldFor(phones_[phone], kHeld);
         const std::optional<size_t> next = neighbour(phone, 1);
         if (!next || !isOpen(phones_[*next].name)) return;
         const Frame mouth = shapeOf(*next);
