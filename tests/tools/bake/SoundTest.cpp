@@ -324,9 +324,7 @@ TEST_F(SoundTest, AKSaidAloneBurstsLouderThanOneBeforeALongVowel) {
     const auto burstOverBreath = [&](const std::string& phones) {
         const Samples said = render(read("a.lines", teacher + "k.mp3 teacher - \"*" + phones + "\"")[0]);
         const Samples band = filtered(filtered(said, 1250, &Filter::low), 950, &Filter::high);
-        const auto at = [&](double seconds) { return band.begin() + ptrdiff_t(toSamples(seconds)); };
-        return 20 *
-               std::log10(rootMeanSquare(std::span(at(0), at(0.005))) / rootMeanSquare(std::span(at(0.01), at(0.03))));
+        return 20 * std::log10(rootMeanSquare(between(band, 0, 0.005)) / rootMeanSquare(between(band, 0.01, 0.03)));
     };
     // Its first 5 ms in the burst's band, against the breath after it; the same k before a long vowel is as inside a
     // word. The burst is short, and louder by 14 dB it stands out by half a decibel over those 5 ms.
