@@ -179,7 +179,7 @@ TEST_F(SoundTest, AVoicedFricativeHeldAloneIsABarAtTheFundamentalUnderItsFullHis
 
 TEST_F(SoundTest, AnMHeldAloneCarriesItsSecondResonanceNearOneKilohertz) {
     // Without it, every harmonic over 500 Hz lay some 45 dB under the fundamental: over the music, an n or an l.
-    const Samples held = between(render(read("a.lines", kCast + "m.mp3 owl - \"[m:450 iy1:0 hh:0]\"")[0]), 0.1, 0.35);
+    const Samples held = between(render(read("a.lines", kCast + "m.mp3 owl - \"[ah1:0 m:350]\"")[0]), 0.05, 0.25);
     EXPECT_GT(bandLevel(held, 700, 1300), bandLevel(held, 20, 300) - 25);
 }
 
