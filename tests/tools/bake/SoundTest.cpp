@@ -171,7 +171,7 @@ TEST_F(SoundTest, ALongVoicedFricativeThatBeginsAPhraseIsVoicedAfterItsFirstMome
 
 TEST_F(SoundTest, AVoicedFricativeHeldAloneIsABarAtTheFundamentalUnderItsFullHiss) {
     // With its voice a buzz of harmonics up to 1 kHz, its fundamental 15 dB under the hiss, a z is heard as s or v.
-    const Samples held = between(render(read("a.lines", kCast + "z.mp3 owl - \"[iy1:0 z:380]\"")[0]), 0.1, 0.3);
+    const Samples held = between(render(read("a.lines", kCast + "z.mp3 owl - \"[iy1:0 z:300]\"")[0]), 0.1, 0.25);
     const double bar = bandLevel(held, 20, 300), hiss = bandLevel(held, 4000, 12000);
     EXPECT_NEAR(bar, hiss, 8);
     EXPECT_LT(bandLevel(held, 700, 2500), bar - 25);
