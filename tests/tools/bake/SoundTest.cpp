@@ -91,6 +91,7 @@ TEST_F(SoundTest, ABadSourceFailsWithItsFileLineAndReason) {
         {"a.sounds", "sound ../a.mp3", ":1", "not the name of an MP3 file"},
         {"a.sounds", "sound a.mp3 level=3", ":1", "level: 3 is not between"},
         {"a.sounds", "sound a.mp3 presence=3", ":1", "presence: 3 is not between"},
+        {"a.sounds", "sound a.mp3 body=-21", ":1", "body: -21 is not between"},
         {"a.sounds", beep, ":2", "is silent"},
         {"a.sounds", beep + "kazoo for=1", ":3", "unknown kind of layer \"kazoo\""},
         {"a.sounds", beep + "tone for=1 pitch=440\n+ gian=-3", ":3", "unknown setting \"gian\""},
@@ -531,21 +532,19 @@ TEST(BakedSound, EveryLoopComesBackAsExactlyItsLengthAndJoinsWithoutAStep) {
     EXPECT_GT(loops, 0);
 }
 
-// The share of the power that lies between `low` and `high` hertz.
-double shareBetween(const Samples& samples, double low, double high) {
-    const Samples band = filtered(filtered(samples, low, &Filter::high), high, &Filter::low);
-    return std::pow(rootMeanSquare(band) / rootMeanSquare(samples), 2);
-}
-
 TEST(BakedSound, TheMusicIsHeardUnderTheVoicesAndLeavesThemTheBandOfSpeech) {
-    constexpr double kPlayedAt = 19.0 / 128;  // the game's music volume, 0.15, as the mixer rounds it
+    const double playedAt = 20 * std::log10(19.0 / 128);  // the game's music volume, 0.15, as the mixer rounds it
     const Samples music = decode(readFile(std::filesystem::path(ASSET_FOLDER) / "gentle-moments.mp3"));
     ASSERT_FALSE(music.empty());
-    const double under = kVoiceLoudness - (loudness(music) + 20 * std::log10(kPlayedAt));
+    const double under = kVoiceLoudness - (loudness(music) + playedAt);
     EXPECT_GE(under, 18);
     EXPECT_LE(under, 24);
-    // Where a child tells one consonant from another.
-    EXPECT_LT(shareBetween(music, 1000, 4000), 0.06);
+    // Where the voice's pitch lies, and where a child tells one consonant from another.
+    const auto bandUnder = [&](double from, double to) {
+        return kVoiceLoudness - (bandLevel(music, from, to) + playedAt);
+    };
+    EXPECT_GT(bandUnder(150, 450), 32);
+    EXPECT_GT(bandUnder(1000, 4000), 34);
 }
 
 TEST(BakedSound, NoneClips) {

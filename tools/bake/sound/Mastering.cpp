@@ -17,14 +17,12 @@ void soften(Samples& samples) {
     for (float& sample : samples) sample = static_cast<float>(sizzle.low(rumble.high(sample)));
 }
 
-// A broad dip over the band of speech's second and third resonances and of its hiss: music that is softer there lets
-// a voice over it be understood. Two bells an octave apart, each as deep as `decibels`, take about that much from
-// 1.2 to 3.4 kHz and half of it at 1 and at 4 kHz.
-void changePresence(Samples& samples, double decibels) {
-    constexpr std::array kCentres{1400.0, 2800.0};  // hertz
+// Two bells an octave apart, each as deep as `decibels`. Together they take about that much from a little under the
+// lower centre to a quarter above the upper, and half of it half an octave beyond.
+void dip(Samples& samples, std::array<double, 2> centres, double decibels) {
     constexpr double kSharpness = 0.8;
     const double change = fromDecibels(decibels) - 1;
-    for (const double centre : kCentres) {
+    for (const double centre : centres) {
         Filter bell(centre, kSharpness);
         for (float& sample : samples) sample = static_cast<float>(sample + change * bell.band(sample));
     }
@@ -112,7 +110,10 @@ Samples master(Samples samples, const Finish& finish) {
     if (!(rootMeanSquare(samples) > 0)) throw std::runtime_error("is silent");
     if (finish.room > 0) addRoom(samples, finish.room);
     soften(samples);
-    if (finish.presence != 0) changePresence(samples, finish.presence);
+    // Music that is softer where a voice's pitch and lowest harmonics lie, and where speech's second and third
+    // resonances and its hiss lie, lets a voice over it be understood.
+    if (finish.body != 0) dip(samples, {180, 360}, finish.body);
+    if (finish.presence != 0) dip(samples, {1400, 2800}, finish.presence);
     if (finish.loop) {
         samples = wrapRound(samples, *finish.loop);
     } else {

@@ -14,6 +14,7 @@ constexpr double kCeiling = 0.8;        // leaves room for the encoder's oversho
 struct Finish {
     double level = 0;               // decibels against the voices
     double room = 0;                // how much reverberation, 0 to 1
+    double body = 0;                // decibels, 0 or less, at 150 to 450 Hz, where a voice's pitch lies
     double presence = 0;            // decibels, 0 or less, at 1 to 4 kHz, where speech is told apart
     std::optional<double> seconds;  // the longest that the sound may last
     std::optional<double> loop;     // its exact length; whatever rings past the end is heard over the start

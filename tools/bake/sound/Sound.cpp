@@ -11,7 +11,7 @@ namespace {
 
 constexpr Range kLength{0.15, 300};  // seconds
 constexpr Range kUnderTheVoices{-40, -1};
-constexpr Range kPresence{-20, 0};  // decibels
+constexpr Range kDip{-20, 0};  // decibels
 
 using Words = std::vector<std::string>;
 
@@ -58,7 +58,8 @@ Sound readHeading(const Words& words, const SourceLine& line) {
     Sound sound = beginSound(words[1], line);
     sound.finish.level = settings.number("level", kUnderTheVoices, "-5");
     sound.finish.room = settings.number("room", kFraction, "0");
-    sound.finish.presence = settings.number("presence", kPresence, "0");
+    sound.finish.body = settings.number("body", kDip, "0");
+    sound.finish.presence = settings.number("presence", kDip, "0");
     if (settings.has("seconds")) sound.finish.seconds = settings.number("seconds", kLength);
     if (settings.has("loop")) sound.finish.loop = settings.number("loop", kLength);
     settings.finish();
