@@ -543,7 +543,7 @@ TEST(BakedSound, TheMusicIsHeardUnderTheVoicesAndLeavesThemTheBandOfSpeech) {
     const auto bandUnder = [&](double from, double to) {
         return kVoiceLoudness - (bandLevel(music, from, to) + playedAt);
     };
-    EXPECT_GT(bandUnder(150, 450), 32);
+    EXPECT_GT(bandUnder(150, 450), 34);
     EXPECT_GT(bandUnder(1000, 4000), 34);
 }
 
