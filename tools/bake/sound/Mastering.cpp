@@ -11,6 +11,9 @@ namespace {
 constexpr double kRumble = 60, kSizzle = 10000;  // hertz; what lies outside only strains a small speaker or an ear
 constexpr double kSilentStart = -36, kSilentEnd = -48;  // decibels below the peak
 constexpr double kFadeIn = 0.002, kFadeOut = 0.012;     // seconds
+// Hertz, the centres of the dips that make room for a voice: where its pitch and lowest harmonics lie, and where
+// speech's second and third resonances and its hiss lie.
+constexpr std::array kBodyCentres{180.0, 360.0}, kPresenceCentres{1400.0, 2800.0};
 
 void soften(Samples& samples) {
     Filter rumble(kRumble), sizzle(kSizzle);
@@ -110,10 +113,9 @@ Samples master(Samples samples, const Finish& finish) {
     if (!(rootMeanSquare(samples) > 0)) throw std::runtime_error("is silent");
     if (finish.room > 0) addRoom(samples, finish.room);
     soften(samples);
-    // Music that is softer where a voice's pitch and lowest harmonics lie, and where speech's second and third
-    // resonances and its hiss lie, lets a voice over it be understood.
-    if (finish.body != 0) dip(samples, {180, 360}, finish.body);
-    if (finish.presence != 0) dip(samples, {1400, 2800}, finish.presence);
+    // Music that is softer in these bands lets a voice over it be understood.
+    if (finish.body != 0) dip(samples, kBodyCentres, finish.body);
+    if (finish.presence != 0) dip(samples, kPresenceCentres, finish.presence);
     if (finish.loop) {
         samples = wrapRound(samples, *finish.loop);
     } else {
